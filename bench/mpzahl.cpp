@@ -1,9 +1,139 @@
+// Speed of the multi-precision kernel and of the root finder, which runs up to
+// 1000 times per Monte-Carlo picture.
+#include "kernel/mpzahl.h"
+
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "kernel/nullstelle.h"
+#include "kernel/polynom.h"
+#include "platform/meldungen.h"
 #include "platform/zufall.h"
 
-static void BM_Zufall(benchmark::State& state) {
-  korvane::Zufall z(160548);
-  for (auto _ : state) benchmark::DoNotOptimize(z.Wert());
+using namespace korvane;
+
+namespace {
+
+// Messages of the kernel are not expected here; they would only be recorded.
+MeldungsProtokoll& Protokoll() {
+  static MeldungsProtokoll m;
+  return m;
 }
-BENCHMARK(BM_Zufall);
+
+// Full-length operands: every limb in use, so no partial product is skipped.
+const TMPZahl A = MP_QUOTIENT(MP_EINS, MP_AUS_EXTENDED(3.0L), Protokoll());
+const TMPZahl B = MP_NTEWURZEL(MP_AUS_EXTENDED(2.0L), 2, Protokoll());
+
+struct Wurzel {
+  long double re, im;  // im != 0: the conjugate pair
+};
+
+// The denominators "Regelkreis Grad 3/6/16/22" of the test corpus.
+TPolynom AusWurzeln(const std::vector<Wurzel>& wurzeln) {
+  TPolynom p;
+  p[0] = MP_EINS;
+  for (const Wurzel& w : wurzeln) {
+    TPolynom f;
+    const TMPZahl re = MP_AUS_EXTENDED(w.re);
+    if (w.im == 0) {
+      f[0] = MP_DIFFERENZ(MP_NULLZAHL, re);
+      f[1] = MP_EINS;
+    } else {
+      const TMPZahl im = MP_AUS_EXTENDED(w.im);
+      f[0] = MP_SUMME(MP_PRODUKT(re, re), MP_PRODUKT(im, im));
+      f[1] = MP_PRODUKT(MP_AUS_EXTENDED(-2.0L), re);
+      f[2] = MP_EINS;
+    }
+    p = MP_POLYPRODUKT(MP_EINS, p, MP_EINS, f);
+  }
+  return p;
+}
+
+TPolynom Nenner(int grad) {
+  switch (grad) {
+    case 3:
+      return AusWurzeln({{-1, 0}, {-0.5L, 0.8L}});
+    case 6:
+      return AusWurzeln({{-1, 0}, {-2, 0}, {-0.5L, 0.8L}, {-0.1L, 3}});
+    case 16:
+      return AusWurzeln({{-1, 0},
+                         {-2, 0},
+                         {-3, 0},
+                         {-4, 0},
+                         {-0.5L, 0.8L},
+                         {-0.1L, 3},
+                         {-0.02L, 0},
+                         {-10, 0},
+                         {-1, 1},
+                         {-2, 5},
+                         {-0.3L, 0.1L}});
+    default:
+      return AusWurzeln({{-0.5L, 1},
+                         {-1, 2},
+                         {-0.2L, 5},
+                         {-3, 0.5L},
+                         {-0.05L, 0.3L},
+                         {-1, 0},
+                         {-2, 0},
+                         {-3, 0},
+                         {-4, 0},
+                         {-5, 0},
+                         {-6, 0},
+                         {-7, 0},
+                         {-8, 0},
+                         {-0.1L, 0},
+                         {-0.01L, 0},
+                         {-20, 0},
+                         {-50, 0}});
+  }
+}
+
+void BM_MP_SUMME(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(MP_SUMME(A, B));
+}
+BENCHMARK(BM_MP_SUMME);
+
+void BM_MP_PRODUKT(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(MP_PRODUKT(A, B));
+}
+BENCHMARK(BM_MP_PRODUKT);
+
+// The same product as 45 additions of partial products, for comparison.
+void BM_MP_PRODUKT_TEILPRODUKTE(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(MP_PRODUKT_TEILPRODUKTE(A, B));
+}
+BENCHMARK(BM_MP_PRODUKT_TEILPRODUKTE);
+
+void BM_MP_INV(benchmark::State& state) {
+  MeldungsProtokoll m;
+  for (auto _ : state) benchmark::DoNotOptimize(MP_INV(B, m));
+}
+BENCHMARK(BM_MP_INV);
+
+void BM_MP_QUOTIENT(benchmark::State& state) {
+  MeldungsProtokoll m;
+  for (auto _ : state) benchmark::DoNotOptimize(MP_QUOTIENT(A, B, m));
+}
+BENCHMARK(BM_MP_QUOTIENT);
+
+void BM_MP_NTEWURZEL(benchmark::State& state) {
+  MeldungsProtokoll m;
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(MP_NTEWURZEL(A, n, m));
+}
+BENCHMARK(BM_MP_NTEWURZEL)->Arg(2)->Arg(6)->Arg(22);
+
+void BM_MP_NULLSTELLE(benchmark::State& state) {
+  const TPolynom p = Nenner(static_cast<int>(state.range(0)));
+  MeldungsProtokoll m;
+  Zufall z(160548);
+  for (auto _ : state) {
+    TNullstellenErgebnis e = MP_NULLSTELLE(p, z, m);
+    if (!e.OK) state.SkipWithError("root search failed");
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_MP_NULLSTELLE)->Arg(3)->Arg(6)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

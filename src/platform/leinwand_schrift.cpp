@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 namespace korvane {
 
 namespace {
+
+// Advance of "Letter Gothic" characters in em.
+constexpr qreal kGothicTeilung = 0.48;
 
 struct Familien {
   QString sans = "Liberation Sans";
@@ -66,6 +70,15 @@ QFont SchriftFuer(const QString& name, int pixelHoehe, bool fett) {
     s.setStyleHint(QFont::TypeWriter);
   }
   s.setStyleStrategy(QFont::NoFontMerging);
+  if (name.compare("Letter Gothic", Qt::CaseInsensitive) == 0) {
+    // The layouts put a 14-character value at x + 50 inside a frame at x + 132:
+    // a full 0.5-em pitch (6 px at 12 px) makes the last digit touch the frame,
+    // and the hinted face rounds small sizes up (6 px at 11 px). Letter spacing
+    // brings every size to the pitch the layouts were drawn for.
+    const qreal soll = kGothicTeilung * s.pixelSize();
+    const qreal ist = QFontMetricsF(s).horizontalAdvance(QLatin1Char('0'));
+    s.setLetterSpacing(QFont::AbsoluteSpacing, soll - ist);
+  }
   return s;
 }
 

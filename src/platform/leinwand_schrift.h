@@ -1,7 +1,8 @@
 #pragma once
 // The one place where the original's font names become fonts of this machine.
 //   "Arial"         -> Liberation Sans (metric-compatible)
-//   "Letter Gothic" -> Inconsolata (fixed pitch of 0.5 em: 6 px per character at 12 px)
+//   "Letter Gothic" -> Inconsolata, set to a pitch of 0.48 em (5.76 px per character
+//                      at 12 px), see SchriftFuer
 //   "Courier"       -> Liberation Mono
 // The faces come from Debian's fonts-liberation2 and fonts-inconsolata and are
 // loaded from their files, so the result does not hang on fontconfig's guesses.

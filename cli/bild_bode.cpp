@@ -1,0 +1,55 @@
+// The Bode diagram as a picture of korvane-cli render.
+#include <cstdlib>
+
+#include "befehl.h"
+#include "bild.h"
+#include "bildargumente.h"
+#include "plots/bode.h"
+
+namespace korvane::cli {
+
+namespace {
+
+int Bode(BildKontext& k) {
+  Sitzung& s = k.sitzung;
+  TPlotZustand plot;
+  std::string datei;
+  int kurven = 0;
+  const auto& a = k.argumente;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == "--polygon") {
+      plot.Polygonzug = true;
+    } else if (a[i] == "--hz") {
+      s.FrequenzAchse = 1;
+    } else if (a[i] == "--kurve") {
+      if (i + 1 >= a.size() || !KurvenZahl(a[++i], kurven))
+        return Falsch("render bode: --kurve erwartet eine Zahl ab 1");
+    } else if (datei.empty() && a[i].rfind("--", 0) != 0) {
+      datei = a[i];
+    } else {
+      return Falsch("render bode: unbekanntes Argument '" + a[i] + "'");
+    }
+  }
+  if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
+
+  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
+  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
+  if (!ZeichneBode(bild)) return 3;
+  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
+  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
+  for (int kurve = 2; kurve <= bis; ++kurve) {
+    s.KurvenGezeichnet = kurve;
+    NaechsterBodeverlauf(bild, kurve);
+  }
+  return 0;
+}
+
+Bild reg("bode",
+         "  bode [DATEI] [--polygon] [--hz] [--kurve K]\n"
+         "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+         "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz",
+         &Bode);
+
+}  // namespace
+
+}  // namespace korvane::cli

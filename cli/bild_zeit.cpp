@@ -1,0 +1,111 @@
+// The time-response plot as a picture of korvane-cli render.
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+#include "befehl.h"
+#include "bild.h"
+#include "bildargumente.h"
+#include "platform/zahltext.h"
+#include "plots/zeitverlauf.h"
+
+namespace korvane::cli {
+
+namespace {
+
+// Numbers after "name:" separated by commas.
+bool Zahlenliste(const std::string& text, std::vector<long double>& zahlen, size_t anzahl) {
+  std::stringstream strom(text);
+  std::string teil;
+  zahlen.clear();
+  while (std::getline(strom, teil, ',')) {
+    const ZahlErgebnis z = TextZuZahl(teil);
+    if (!z.ok()) return false;
+    zahlen.push_back(z.wert);
+  }
+  return zahlen.size() == anzahl;
+}
+
+// SIGNAL: impulse, step, ramp, sine:A,OMEGA,PHI or general:z2,z1,z0,n2,n1,n0.
+// The German names of the other commands (impuls, sprung, rampe, sinus:, allgemein:) work too.
+bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e) {
+  std::string text = eingabe;
+  for (const auto& [deutsch, englisch] : {std::pair<std::string, std::string>{"impuls", "impulse"},
+                                          {"sprung", "step"},
+                                          {"rampe", "ramp"},
+                                          {"sinus:", "sine:"},
+                                          {"allgemein:", "general:"}})
+    if (text.rfind(deutsch, 0) == 0 && (deutsch.back() == ':' || text == deutsch))
+      text = englisch + text.substr(deutsch.size());
+  std::vector<long double> z;
+  if (text == "impulse") {
+    plot.Zeitverlauf_Art = static_cast<int>(Signalart::Impuls);
+  } else if (text == "step") {
+    plot.Zeitverlauf_Art = static_cast<int>(Signalart::Sprung);
+  } else if (text == "ramp") {
+    plot.Zeitverlauf_Art = static_cast<int>(Signalart::Rampe);
+  } else if (text.rfind("sine:", 0) == 0 && Zahlenliste(text.substr(5), z, 3)) {
+    plot.Zeitverlauf_Art = static_cast<int>(Signalart::Sinus);
+    e.sinus = {z[0], z[1], z[2]};
+  } else if (text.rfind("general:", 0) == 0 && Zahlenliste(text.substr(8), z, 6)) {
+    plot.Zeitverlauf_Art = static_cast<int>(Signalart::Allgemein);
+    e.allgemein.z2 = z[0];
+    e.allgemein.z1 = z[1];
+    e.allgemein.z0 = z[2];
+    e.allgemein.n2 = z[3];
+    e.allgemein.n1 = z[4];
+    e.allgemein.n0 = z[5];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int Zeit(BildKontext& k) {
+  Sitzung& s = k.sitzung;
+  TPlotZustand plot;
+  plot.Zeitverlauf_Art = static_cast<int>(Signalart::Impuls);
+  std::string datei;
+  int kurven = 0;
+  const auto& a = k.argumente;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == "--input") {
+      if (i + 1 >= a.size() || !Signal(a[++i], plot, s.einstellungen))
+        return Falsch(
+            "render zeit: --input erwartet impulse, step, ramp, sine:A,OMEGA,PHI oder "
+            "general:z2,z1,z0,n2,n1,n0");
+    } else if (a[i] == "--kurve") {
+      if (i + 1 >= a.size() || !KurvenZahl(a[++i], kurven))
+        return Falsch("render zeit: --kurve erwartet eine Zahl ab 1");
+    } else if (a[i] == "--teilverlaeufe") {
+      s.Teilverlaeufe = true;
+    } else if (datei.empty() && a[i].rfind("--", 0) != 0) {
+      datei = a[i];
+    } else {
+      return Falsch("render zeit: unbekanntes Argument '" + a[i] + "'");
+    }
+  }
+  if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
+
+  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
+  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
+  if (!ZeichneZeitverlauf(bild)) return 3;
+  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
+  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
+  for (int kurve = 2; kurve <= bis; ++kurve) {
+    s.KurvenGezeichnet = kurve;
+    NaechsterZeitverlauf(bild, kurve);
+  }
+  return 0;
+}
+
+Bild reg("zeit",
+         "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe]\n"
+         "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+         "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
+         "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0",
+         &Zeit);
+
+}  // namespace
+
+}  // namespace korvane::cli

@@ -1,0 +1,94 @@
+#pragma once
+// The decimal multi-precision number of the root finder: 72 significant digits
+// in nine base-10^8 limbs, truncating arithmetic, and the few operations the
+// polynomial routines need.
+//
+// Every operation is a plain function on values; nothing is kept between calls.
+// The iterative operations (MP_INV, MP_NTEWURZEL, and MP_QUOTIENT through
+// MP_INV) report argument trouble through the `Meldungen` they are given and
+// still return a value, so a calculation always goes on.
+//
+// Results are reproducible to the last limb: the truncations and the order in
+// which partial products are summed are part of the number type, not an
+// implementation detail, because the root finder's decisions (multiplicity,
+// real versus complex) depend on them.
+
+#include <cstdint>
+#include <string>
+
+namespace korvane {
+
+class Meldungen;
+
+inline constexpr int MP_LIMBS = 9;                       // Ziffern[0..8]
+inline constexpr std::int64_t MP_BASIS = 100000000;      // 10^8 per limb
+inline constexpr std::int32_t MP_EXPONENT_GRENZE = 561;  // |Exponent| of any result
+
+// Value = Vorzeichen * sum Ziffern[i] * 10^(8*(Exponent - i)); zero is all limbs 0,
+// Exponent 0, Vorzeichen +1. Normalised numbers have Ziffern[0] != 0.
+struct TMPZahl {
+  std::int8_t Vorzeichen = 1;           // +1 or -1, never 0
+  std::int32_t Exponent = 0;            // power of 10^8 of Ziffern[0]
+  std::int64_t Ziffern[MP_LIMBS] = {};  // limbs, index 0 most significant
+
+  bool operator==(const TMPZahl&) const = default;
+};
+
+// 0.
+inline constexpr TMPZahl MP_NULLZAHL{};
+// 1.
+inline constexpr TMPZahl MP_EINS{1, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0}};
+// About 10^4489: the result of overflows and of divisions by zero.
+inline constexpr TMPZahl MP_MAX{
+    1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 0}};
+// 10^-63: convergence bound of MP_INV.
+inline constexpr TMPZahl MP_EPS_INV{1, -8, {10, 0, 0, 0, 0, 0, 0, 0, 0}};
+// 10^-57: relative convergence bound of MP_NTEWURZEL.
+inline constexpr TMPZahl MP_EPS_WURZEL{1, -8, {10000000, 0, 0, 0, 0, 0, 0, 0, 0}};
+// 10^-1000: coefficients at or below it do not count for the degree.
+inline constexpr TMPZahl MP_EPS_GRAD{1, -125, {1, 0, 0, 0, 0, 0, 0, 0, 0}};
+
+// x := 0.
+inline void MP_NULL(TMPZahl& x) {
+  x = MP_NULLZAHL;
+}
+// True for zero (every zero test looks at the leading limb only).
+inline bool MP_IST_NULL(const TMPZahl& a) {
+  return a.Ziffern[0] == 0;
+}
+// A small non-negative integer (below 10^8) as a number.
+TMPZahl MP_GANZ(std::int64_t n);
+
+// v rounded to 18 significant decimal digits; beyond the range zero or MP_MAX.
+TMPZahl MP_AUS_EXTENDED(long double v);
+// The extended value nearest to the first 32 digits of a (exponent clamped to +-561).
+long double MP_NACH_EXTENDED(const TMPZahl& a);
+// "+d.ddd…E+eeee" with 57 digits after the point, as the kernel's messages show numbers.
+std::string MP_TEXT(const TMPZahl& a);
+
+// |a|.
+TMPZahl MP_BETRAG(const TMPZahl& a);
+// Sign of a - b: -1, 0 or +1 (operands normalised).
+int MP_VERGLEICH(const TMPZahl& a, const TMPZahl& b);
+
+// |a| + |b| with the common sign of a; requires a.Exponent >= b.Exponent and equal signs.
+TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b);
+// |a| - |b| with sign s; requires |a| > |b| and a.Exponent >= b.Exponent.
+TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s);
+// a + b.
+TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b);
+// a - b.
+TMPZahl MP_DIFFERENZ(const TMPZahl& a, const TMPZahl& b);
+// a * b truncated to nine limbs; overflow gives signed MP_MAX, underflow 0.
+TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b);
+// The same product summed partial product by partial product (45 MP_SUMME
+// calls); MP_PRODUKT is proven to give the identical number. For tests and benchmarks.
+TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b);
+// a / b; b = 0 gives MP_MAX without a message; otherwise a * MP_INV(b).
+TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
+// 1 / a by Newton's iteration; 0 and out-of-range arguments are reported.
+TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen);
+// |a|^(1/n) by Newton's iteration on |a|^(-1/n); the sign of a is ignored.
+TMPZahl MP_NTEWURZEL(const TMPZahl& a, int n, Meldungen& meldungen);
+
+}  // namespace korvane

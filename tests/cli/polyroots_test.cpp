@@ -1,0 +1,80 @@
+// korvane-cli poly-roots, run as a script would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct PolyLauf {
+  int status = -1;
+  std::string aus, fehler;
+};
+
+PolyLauf PolyRoots(const std::string& argumente) {
+  const std::string fehlerdatei =
+      std::string(::testing::TempDir()) + "polyroots_" + std::to_string(::getpid()) + ".err";
+  const std::string befehl =
+      std::string(KORVANE_CLI) + " poly-roots " + argumente + " 2>" + fehlerdatei;
+  PolyLauf l;
+  FILE* p = popen(befehl.c_str(), "r");
+  if (!p) return l;
+  char puffer[4096];
+  std::size_t n;
+  while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) l.aus.append(puffer, n);
+  const int st = pclose(p);
+  l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  if (FILE* f = std::fopen(fehlerdatei.c_str(), "r")) {
+    while ((n = fread(puffer, 1, sizeof puffer, f)) > 0) l.fehler.append(puffer, n);
+    std::fclose(f);
+    std::remove(fehlerdatei.c_str());
+  }
+  return l;
+}
+
+}  // namespace
+
+TEST(PolyRoots, AusgabeStatusUndMeldungen) {
+  struct Fall {
+    const char* name;
+    const char* argumente;
+    int status;
+    const char* aus;         // exact stdout, or nullptr
+    const char* fehlerteil;  // must appear on stderr, or nullptr
+  };
+  const Fall faelle[] = {
+      {"complex pair first, in the order found", "1 2 2 1", 0,
+       "Grad 3\nLeitkoeffizient 1\nOK ja\n"
+       "   1: (-0.5, 0.86602540378443864679)\n"
+       "   2: (-0.5, -0.86602540378443864679)\n"
+       "   3: (-1, 0)\n",
+       nullptr},
+      {"decimal comma, grouped", "1 3 3 1,0 --grouped", 0,
+       "Grad 3\nLeitkoeffizient 1\nOK ja\n   1: (-1, 0)\n   2: (-1, 0)\n   3: (-1, 0)\n"
+       "Verschiedene Nullstellen 1\n   1: (-1, 0)  Vielfachheit 3\n",
+       nullptr},
+      {"json", "2 0,5 --json", 0,
+       "{\"degree\": 1, \"lead\": 0.5, \"ok\": true, \"roots\": [[-4, 0]], \"grouped\": "
+       "[{\"re\": -4, \"im\": 0, \"multiplicity\": 1}]}\n",
+       nullptr},
+      {"failed search: status 3, json still printed", "1 6 15 20 15 6 1 --json", 3,
+       "{\"degree\": 6, \"lead\": 1, \"ok\": false, \"roots\": [], \"grouped\": []}\n",
+       "DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"},
+      {"zero polynomial", "0 0 0", 3, nullptr, "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG"},
+      {"not a number", "1 zwei", 2, "", "'zwei' ist keine Zahl"},
+      {"unknown switch", "1 1 --csv", 2, "", "--csv"},
+      {"no coefficients", "--json", 2, "", "keine Koeffizienten"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PolyLauf l = PolyRoots(f.argumente);
+    EXPECT_EQ(l.status, f.status) << l.fehler;
+    if (f.aus) {
+      EXPECT_EQ(l.aus, f.aus);
+    }
+    if (f.fehlerteil) {
+      EXPECT_NE(l.fehler.find(f.fehlerteil), std::string::npos) << l.fehler;
+    }
+  }
+}

@@ -1,0 +1,144 @@
+// The calculating commands of korvane-cli, run as a script would run them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/datensatz.h"
+#include "storage/datensatzdatei.h"
+
+using namespace korvane;
+
+namespace {
+
+struct Lauf {
+  int status = -1;
+  std::string aus;
+};
+
+Lauf Starte(const std::string& argumente) {
+  const std::string befehl = std::string(KORVANE_CLI) + " " + argumente + " 2>/dev/null";
+  Lauf l;
+  FILE* p = popen(befehl.c_str(), "r");
+  if (!p) return l;
+  char puffer[4096];
+  std::size_t n;
+  while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) l.aus.append(puffer, n);
+  const int st = pclose(p);
+  l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return l;
+}
+
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::istringstream ein(text);
+  for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+  return z;
+}
+
+class Rechenbefehle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner =
+        std::filesystem::temp_directory_path() / ("korvane_rechen_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+  }
+  void TearDown() override { std::filesystem::remove_all(ordner); }
+
+  // Writes a data set with block 1 of type `typ` and the given parameters; `varpar` non-zero
+  // makes that parameter of block 1 variable.
+  std::string Datei(const std::string& name, int typ, std::vector<long double> par, int nzeit = 51,
+                    int nfreq = 51, int varpar = 0) {
+    TDatensatz ds;
+    Startwerte(ds, {});
+    SetzeTyp(ds, 1, typ);
+    for (std::size_t j = 0; j < par.size(); ++j)
+      ds.teilfkt(1).par(static_cast<int>(j) + 1) = par[j];
+    ds.nzeit = nzeit;
+    ds.tmax = 5;
+    ds.nfreq = nfreq;
+    ds.varblock = varpar != 0 ? 1 : 0;
+    ds.varpar = varpar;
+    const std::string pfad = (ordner / name).string();
+    std::ofstream(pfad, std::ios::binary) << DatensatzText(ds);
+    return pfad;
+  }
+
+  std::filesystem::path ordner;
+};
+
+}  // namespace
+
+TEST_F(Rechenbefehle, ZeitverlaufAlsCsv) {
+  const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
+  const Lauf l = Starte("time " + pt1 + " --input step");
+  ASSERT_EQ(l.status, 0);
+  const auto z = Zeilen(l.aus);
+  ASSERT_EQ(z.size(), 52u);
+  EXPECT_EQ(z[0], "t,a1");
+  EXPECT_EQ(z[1], "0,0");
+  EXPECT_EQ(z[11].substr(0, 22), "1,0.632120558828557678");
+  EXPECT_EQ(Starte("zeit " + pt1 + " --input sprung").aus, l.aus);
+
+  const Lauf teil = Starte("time " + pt1 + " --input step --partial");
+  ASSERT_EQ(teil.status, 0);
+  EXPECT_EQ(Zeilen(teil.aus)[0], "t,a1,a2,a3");
+
+  const Lauf vier = Starte("time " + Datei("var.dat", 13, {1, 1}, 101, 51, 2) + " --input step");
+  ASSERT_EQ(vier.status, 0);
+  const auto v = Zeilen(vier.aus);
+  EXPECT_EQ(v.size(), 102u);
+  EXPECT_EQ(v[0], "t,a1,a2,a3,a4");
+}
+
+TEST_F(Rechenbefehle, FrequenzgangUndPartialbruecheUndWurzeln) {
+  const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
+  const Lauf bode = Starte("freq " + pt1);
+  ASSERT_EQ(bode.status, 0);
+  const auto z = Zeilen(bode.aus);
+  ASSERT_EQ(z.size(), 52u);
+  EXPECT_EQ(z[0], "w,mag_db_1,phase_deg_1");
+  EXPECT_NE(z[26].find(",-3.01029995663981"), std::string::npos) << z[26];
+
+  const Lauf ortskurve = Starte("freq " + pt1 + " --nyquist --hz");
+  ASSERT_EQ(ortskurve.status, 0);
+  EXPECT_EQ(Zeilen(ortskurve.aus)[0], "f,re_1,im_1");
+
+  const Lauf pfd = Starte("pfd " + pt1 + " --input step --json");
+  ASSERT_EQ(pfd.status, 0);
+  EXPECT_EQ(pfd.aus,
+            "{\"poles\": [{\"re\": 0, \"im\": 0, \"multiplicity\": 1, \"coefficients\": [[1, 0]]}, "
+            "{\"re\": -1, \"im\": 0, \"multiplicity\": 1, \"coefficients\": [[-1, 0]]}], "
+            "\"constant\": null}\n");
+
+  const Lauf wurzeln = Starte("roots " + pt1 + " --json");
+  ASSERT_EQ(wurzeln.status, 0);
+  EXPECT_NE(wurzeln.aus.find("\"denominator\": {\"degree\": 1, \"lead\": 1, \"ok\": true, "
+                             "\"roots\": [[-1, 0]]"),
+            std::string::npos)
+      << wurzeln.aus;
+}
+
+TEST_F(Rechenbefehle, FehlerGebenIhrenStatus) {
+  struct Fall {
+    std::string name, argumente;
+    int status;
+  };
+  const std::string grad2 = Datei("null.dat", 17, {1, 0, 0});  // numerator K·0 = 0
+  const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
+  const std::vector<Fall> faelle = {
+      {"Datei fehlt", "time " + (ordner / "fehlt.dat").string(), 2},
+      {"unbekanntes Signal", "time " + pt1 + " --input dreieck", 2},
+      {"Nullpolynom", "time " + grad2, 3},
+      {"Nullpolynom Frequenz", "freq " + grad2, 3},
+      {"allgemeiner Eingang mit Zähler 0", "time " + pt1 + " --input general:0,0,0,0,1,1", 3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(Starte(f.argumente).status, f.status);
+  }
+}
