@@ -900,6 +900,10 @@ void Hauptfenster::Sbar_klick() {
     return;
   }
 
+  // A Monte-Carlo picture is drawn whole at once; a click must not step into
+  // its envelope rows.
+  if (s_.MonteCarloAktiv) return;
+
   const int a = s_.Ansicht;
   // With several data sets the count is negative; the curves to step through
   // are its magnitude.

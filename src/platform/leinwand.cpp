@@ -31,6 +31,23 @@ Leinwand::Leinwand(int breite, int hoehe) : bild_(breite, hoehe, QImage::Format_
 
 Leinwand::~Leinwand() = default;
 
+void Leinwand::MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, bool mitPinsel) {
+  const bool voll = mitPinsel && pinsel.stil == PinselStil::Voll;
+  Merke({art,
+         l,
+         t,
+         r,
+         b,
+         stift.farbe,
+         mitPinsel ? pinsel.farbe : 0,
+         voll,
+         stift.breite,
+         stift.stil,
+         {},
+         {},
+         0});
+}
+
 void Leinwand::Merke(Zeichenschritt s) {
   if (protokollAn_) protokoll_.push_back(std::move(s));
 }
@@ -143,19 +160,7 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
 }
 
 void Leinwand::LineTo(int x, int y) {
-  Merke({Zeichenschritt::Art::Linie,
-         px_,
-         py_,
-         x,
-         y,
-         stift.farbe,
-         0,
-         false,
-         stift.breite,
-         stift.stil,
-         {},
-         {},
-         0});
+  MerkeFigur(Zeichenschritt::Art::Linie, px_, py_, x, y, false);
   if (x != px_ || y != py_) {
     // Far-off ends (beyond what any picture maps to) are left to QPainter's
     // clipping rather than stepped pixel by pixel.
@@ -177,19 +182,7 @@ void Leinwand::LineTo(int x, int y) {
 
 void Leinwand::Rectangle(int l, int t, int r, int b) {
   bool voll = pinsel.stil == PinselStil::Voll;
-  Merke({Zeichenschritt::Art::Rechteck,
-         l,
-         t,
-         r,
-         b,
-         stift.farbe,
-         pinsel.farbe,
-         voll,
-         stift.breite,
-         stift.stil,
-         {},
-         {},
-         0});
+  MerkeFigur(Zeichenschritt::Art::Rechteck, l, t, r, b, true);
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   if (r - l < 1 || b - t < 1) return;
@@ -213,19 +206,7 @@ void Leinwand::Rectangle(int l, int t, int r, int b) {
 
 void Leinwand::Ellipse(int l, int t, int r, int b) {
   bool voll = pinsel.stil == PinselStil::Voll;
-  Merke({Zeichenschritt::Art::Ellipse,
-         l,
-         t,
-         r,
-         b,
-         stift.farbe,
-         pinsel.farbe,
-         voll,
-         stift.breite,
-         stift.stil,
-         {},
-         {},
-         0});
+  MerkeFigur(Zeichenschritt::Art::Ellipse, l, t, r, b, true);
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   if (r - l < 1 || b - t < 1) return;
@@ -292,19 +273,7 @@ void Leinwand::FrameRect(int l, int t, int r, int b) {
 }
 
 void Leinwand::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
-  Merke({Zeichenschritt::Art::Bogen,
-         l,
-         t,
-         r,
-         b,
-         stift.farbe,
-         0,
-         false,
-         stift.breite,
-         stift.stil,
-         {},
-         {},
-         0});
+  MerkeFigur(Zeichenschritt::Art::Bogen, l, t, r, b, false);
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   if (r - l < 2 || b - t < 2) return;

@@ -164,6 +164,8 @@ class Leinwand {
   void Vorbereiten(QPainter& p) const;
   void StiftSetzen(QPainter& p) const;
   void Merke(Zeichenschritt s);
+  // Records a figure drawn with the pen (and, for closed figures, the brush).
+  void MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, bool mitPinsel);
   void DuenneLinie(int x0, int y0, int x1, int y1);
 
   QImage bild_;
