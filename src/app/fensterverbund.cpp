@@ -4,6 +4,7 @@
 
 #include "app/hauptfenster.h"
 #include "entry/eingabefenster.h"
+#include "model/sitzung.h"
 #include "storage/datensatzdatei.h"
 #include "storage/datensatzfenster.h"
 
@@ -48,6 +49,13 @@ void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze) 
         kennung->setText(QString::fromUtf8(OHNE_BEZEICHNUNG));
   });
   QObject::connect(&datensaetze, &TForm3::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
+
+void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,
+                         const std::string& ordner) {
+  haupt.schreibeSlot99 = [&sitzung, &meldungen, ordner] {
+    SchreibeLetztenLauf(ordner, sitzung.ds, sitzung.uhr.Jetzt(), meldungen);
+  };
 }
 
 }  // namespace korvane

@@ -3,12 +3,22 @@
 // block diagram opens the block entry window, the data-set menu items open the
 // data-set window, and whatever they change is shown when they close.
 
+#include <string>
+
 namespace korvane {
 
 class Hauptfenster;
+class Meldungen;
+struct Sitzung;
 class TForm2;
 class TForm3;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
+
+// "BEENDEN" answered Yes keeps the current data set for the next run in slot
+// "XX" of `ordner` (empty: the working folder). A failed write has shown its
+// message and quitting goes on; closing the window by other means writes nothing.
+void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,
+                         const std::string& ordner = {});
 
 }  // namespace korvane

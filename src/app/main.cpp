@@ -10,7 +10,6 @@
 #include "platform/meldungen_gui.h"
 #include "plots/kurvenbildfenster.h"
 #include "plots/plotzustand.h"
-#include "storage/datensatzdatei.h"
 #include "storage/datensatzfenster.h"
 
 int main(int argc, char** argv) {
@@ -35,12 +34,7 @@ int main(int argc, char** argv) {
   auto* datensaetze = new korvane::TForm3(sitzung, meldungen, {}, &fenster);
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
   korvane::VerbindeKurvenbilder(fenster, plot);
-
-  // "BEENDEN" answered Yes keeps the data set for the next run in slot "XX";
-  // a failure has shown its message and quitting goes on.
-  fenster.schreibeSlot99 = [&] {
-    korvane::SchreibeLetztenLauf({}, sitzung.ds, sitzung.uhr.Jetzt(), meldungen);
-  };
+  korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
 
   fenster.show();
   return app.exec();

@@ -73,6 +73,36 @@ TEST_F(Fensterverbund, BlockKlickOeffnetEingabe) {
   EXPECT_TRUE(m.leer());
 }
 
+TEST_F(Fensterverbund, NurBeendenMitJaSchreibtDenLetztenLauf) {
+  VerbindeLetztenLauf(*haupt, s, m, ordner.path().toStdString());
+  const QString xx = ordner.filePath("KORVANE_XX.DAT");
+  {
+    QFile alt(xx);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alter Inhalt\r\n");
+  }
+  auto inhalt = [&] {
+    QFile f(xx);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+
+  m.Antworten({false});
+  haupt->Ausfuehren(Befehl::Beenden);
+  EXPECT_EQ(inhalt(), QByteArray("alter Inhalt\r\n")) << "No keeps the old file";
+
+  s.ds.teilfkt(3).par(1) = 2.5L;
+  m.Antworten({true});
+  haupt->Ausfuehren(Befehl::Beenden);
+  TDatensatz gelesen;
+  ASSERT_TRUE(LiesSlot(ordner.path().toStdString(), 99, gelesen, m).ok());
+  EXPECT_EQ(gelesen.teilfkt(3).par(1), 2.5L);
+
+  const QByteArray geschrieben = inhalt();
+  haupt->show();
+  haupt->close();
+  EXPECT_EQ(inhalt(), geschrieben) << "the close box writes nothing";
+}
+
 TEST_F(Fensterverbund, DatensatzMenue) {
   haupt->Ausfuehren(Befehl::DsAbspeichern);
   ASSERT_TRUE(datensaetze->isVisible());
