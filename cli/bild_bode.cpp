@@ -13,12 +13,13 @@ namespace {
 int Bode(BildKontext& k) {
   Sitzung& s = k.sitzung;
   TPlotZustand plot;
+  bool polygon = false;
   std::string datei;
   int kurven = 0;
   const auto& a = k.argumente;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--polygon") {
-      plot.Polygonzug = true;
+      polygon = true;
     } else if (a[i] == "--hz") {
       s.FrequenzAchse = 1;
     } else if (a[i] == "--kurve") {
@@ -35,6 +36,9 @@ int Bode(BildKontext& k) {
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
   if (!ZeichneBode(bild)) return 3;
+  // The polygon is switched on as the window's button does it: the exact picture comes first, and
+  // with several curves or complex roots the refusal box is shown and the exact curves stay.
+  if (polygon && !BodePolygonUmschalten(bild) && bild.plot.Polygonzug) return 3;
   const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
   const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
   for (int kurve = 2; kurve <= bis; ++kurve) {

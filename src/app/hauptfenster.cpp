@@ -793,7 +793,9 @@ void Hauptfenster::OptionsknopfClick(int k) {
   const bool frequenz = a == ANSICHT_BODE || a == ANSICHT_ORTSKURVE || a == ANSICHT_NICHOLS;
   switch (k) {
     case KNOPF_FKT1:
-      if (a == ANSICHT_ZEIT) {
+      // The partial-curve plot keeps "Teil- Verläufe" enabled: a click there
+      // draws the partial curves anew from the first one.
+      if (a == ANSICHT_ZEIT || a == ANSICHT_ZEIT_TEILKURVEN) {
         if (VariablerParameter()) return Variationsverbot();
         s_.Teilverlaeufe = true;
         ZeitplotNeu();
@@ -949,7 +951,15 @@ void Hauptfenster::Sbar_klick() {
       s_.KurvenGezeichnet += 1;
       if (zeichneKurve) zeichneKurve(a, s_.KurvenGezeichnet);
     }
-    if (s_.KurvenGezeichnet >= anzahl) WennAlleGezeichnet();
+    if (s_.KurvenGezeichnet < anzahl) return;
+    if (a == ANSICHT_PNPLAN) {
+      // The plan sets its buttons directly, not through the button states:
+      // applying those states here would bring back the buttons of the
+      // previous picture. Only "Var. Parameter " becomes usable.
+      if (s_.ds.HatVariablenParameter()) Optionsknopf(KNOPF_VARPAR)->setEnabled(true);
+      return;
+    }
+    WennAlleGezeichnet();
   }
 }
 

@@ -148,7 +148,8 @@ void TForm2::Aktivieren() {
   QPalette pr = RGWahl_->palette();
   pr.setColor(QPalette::Window, QFarbe(s.hintergrund));
   pr.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
-  pr.setColor(QPalette::Text, QFarbe(s.vordergrund));
+  // The dot of a checked item is drawn in the text colour on the white circle;
+  // in the foreground colour of the dark scheme it would vanish.
   RGWahl_->setPalette(pr);
 
   QPalette pe = E_eingabe_->palette();
@@ -479,8 +480,18 @@ void TForm2::BfestClick(int j) {
 // ---- leaving the window -------------------------------------------------
 
 bool TForm2::BlockPruefen() {
-  const int letzter = Eingabefeld_ <= MAXPAR ? Eingabefeld_ : sitzung_.ds.varpar;
-  const int code = PruefeBlock(Block(), letzter);
+  const TDatensatz& ds = sitzung_.ds;
+  const int letzter = Eingabefeld_ <= MAXPAR ? Eingabefeld_ : ds.varpar;
+  int code = PruefeBlock(Block(), letzter);
+  // Each variable value stands in for its parameter in one curve. A value that
+  // was fine when typed may break the block's rule once another parameter has
+  // changed (GRAD 2: alpha value 0 accepted while beta was 2, then beta = 0).
+  if (ds.varblock == sitzung_.einstellungen.aktblock && ds.varpar >= 1 && ds.varpar <= MAXPAR)
+    for (int k = 1; k <= VARWERTE && code == 0; ++k) {
+      TTeilfunktion probe = Block();
+      probe.par(ds.varpar) = ds.varwert(k);
+      code = PruefeBlock(probe, letzter);
+    }
   if (code == 0) return true;
   meldungen_.Fehler(PruefMeldung(code, Typ()));
   return false;

@@ -129,10 +129,11 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
   std::array<Zeiger, PB_MAXWURZELN + 1> zeiger;
   for (int p = 1; p <= pbz.d; ++p) zeiger[p].Start(pbz.Re(p), pbz.Im(p), t0, dt);
 
+  long double groesster = 0.0L;
   for (int i = 1; i <= n; ++i) {
     const long double t = gitter.tmin + static_cast<long double>(i - 1) * dt;
     speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) = t;
-    long double y = 0.0L, betragssumme = 0.0L;
+    long double y = 0.0L;
     for (int p = 1; p <= pbz.d; ++p) {
       Zeiger& z = zeiger[p];
       const long double x = z.Schritt(t);
@@ -143,22 +144,24 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
         if (l > 1) tPotenz *= t / static_cast<long double>(l - 1);
         const long double re = pbz.KoeffRe(p, l), im = pbz.KoeffIm(p, l);
         if (re == 0.0L && im == 0.0L) continue;
-        const long double summand = (re * z.C - im * z.S) * tPotenz;
-        f += summand;
-        betragssumme +=
-            z.ausserhalb ? SaettigtesProdukt(std::fabs(summand), x) : std::fabs(summand) * z.E;
+        f += (re * z.C - im * z.S) * tPotenz;
       }
       if (f == 0.0L) continue;
       long double beitrag = z.ausserhalb ? SaettigtesProdukt(f, x) : f * z.E;
       if (!std::isfinite(beitrag)) beitrag = SaettigtesProdukt(f, x);
       y += beitrag;
     }
-    // Terms that cancel leave rounding traces such as 1E−20 where the signal is 0 (1 − e^−t at
-    // t = 0). Only such traces are cleared: the test is relative to the terms at this point, so
-    // neither a slow, low-gain loop nor the early part of a growing signal is wiped out.
-    if (std::fabs(y) < 1e-15L * betragssumme) y = 0.0L;
     y = Saettigen(y);
     speicher.Wert(zeile, i) = y;
+    groesster = std::max(groesster, std::fabs(y));
+  }
+  // Terms that cancel leave rounding traces such as 1E−20 where the signal is 0 (1 − e^−t at
+  // t = 0); values below 1E−15 are cleared. For a curve that stays below 1 the bound shrinks
+  // with it, so a slow, low-gain loop is not wiped out as a whole.
+  const long double schwelle = 1e-15L * std::min(1.0L, groesster);
+  for (int i = 1; i <= n; ++i) {
+    long double& y = speicher.Wert(zeile, i);
+    if (std::fabs(y) < schwelle) y = 0.0L;
     speicher.Zeitwerte.Aufnehmen(y);
   }
 }

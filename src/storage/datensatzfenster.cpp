@@ -224,7 +224,8 @@ void TForm3::ListeAufbauen() {
   QPalette p = RGDatensaetze_->palette();
   p.setColor(QPalette::Window, QFarbe(s.panel));
   p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
-  p.setColor(QPalette::Text, QFarbe(s.vordergrund));
+  // The dot of the chosen item is drawn in the text colour on the white
+  // circle; in the foreground colour of the dark scheme it would vanish.
   RGDatensaetze_->setPalette(p);
   RGDatensaetze_->setFont(SchriftFuer("Letter Gothic", -11));
   B_ausfuehren_->setGeometry(20, 680, 110, 25);

@@ -347,6 +347,29 @@ TEST_F(HauptfensterTest, StatusleisteSchaltetWeiter) {
   }
 }
 
+TEST_F(HauptfensterTest, PnPlanLetzterKlickGibtNurVarParameterFrei) {
+  // The plan sets its buttons by hand; stale states of an earlier picture must
+  // not come back when its last plan is drawn.
+  int kurven = 0;
+  f->zeichneKurve = [&](int, int) { ++kurven; };
+  MacheVariabel();
+  f->ZeigeOptionen();
+  f->Knopfzustand(KNOPF_FKT3) = KNOPF_AKTIV;
+  f->Knopfzustand(KNOPF_CURSOR) = KNOPF_AKTIV;
+  f->Optionsknopf(KNOPF_FKT3)->hide();
+  f->Optionsknopf(KNOPF_CURSOR)->hide();
+  f->Optionsknopf(KNOPF_VARPAR)->show();
+  f->Optionsknopf(KNOPF_VARPAR)->setEnabled(false);
+  s.Ansicht = ANSICHT_PNPLAN;
+  s.KurvenAnzahl = 4;
+  s.KurvenGezeichnet = 3;
+  KlickeStatus();
+  EXPECT_EQ(kurven, 1);
+  EXPECT_TRUE(f->Optionsknopf(KNOPF_VARPAR)->isEnabled());
+  EXPECT_TRUE(f->Optionsknopf(KNOPF_FKT3)->isHidden());
+  EXPECT_TRUE(f->Optionsknopf(KNOPF_CURSOR)->isHidden());
+}
+
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {
   f->Menuepunkt(Befehl::TeilfunktionenAnzeigen)->trigger();
   EXPECT_TRUE(s.TeilfunktionenAngezeigt);

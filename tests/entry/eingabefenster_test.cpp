@@ -297,5 +297,25 @@ TEST_F(Eingabefenster, VariablerWertVerletztBlockregel) {
   EXPECT_TRUE(Edit()->isVisible());
 }
 
+TEST_F(Eingabefenster, BlockpruefungSiehtDieVariablenWerte) {
+  Oeffne(1, 17);  // GRAD 2 with alpha variable
+  Klick("Bfest2");
+  s.ds.teilfkt(1).par(3) = 2.0L;  // beta
+  Klick("Bvar3");
+  Tippe("0");
+  Enter();  // alpha = 0 is fine while beta is 2
+  EXPECT_EQ(s.ds.varwert(3), 0.0L);
+  Klick("B3");
+  Tippe("0");
+  Enter();
+  ASSERT_TRUE(m.leer());
+  QSignalSpy beendet(fenster.get(), &TForm2::EingabeBeendet);
+  Klick("B_Ende");
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().text, "\r| alpha |  oder  | beta |   MUSS    >=  1.00000E-0006    SEIN\r");
+  EXPECT_EQ(beendet.count(), 0);
+  EXPECT_TRUE(fenster->isVisible());
+}
+
 }  // namespace
 }  // namespace korvane

@@ -130,6 +130,10 @@ TEST_F(Zeitverlauf, GeschlosseneFormen) {
   EXPECT_NEAR(static_cast<double>(1 - 2 / e), 0.26424111765711535681, 1e-18);
   ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {101, 40, 50}, 1, *speicher);
   EXPECT_NEAR(static_cast<double>(y(1) / 4.2483542552915889e-18L), 1.0, 1e-15);
+  // The same point on 0..50, where the curve reaches 1: below 1E−15, so exactly 0.
+  ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {701, 0, 50}, 1, *speicher);
+  EXPECT_EQ(y(561), 0.0L);
+  EXPECT_GT(y(470), 0.0L);  // e^−33.5 = 2.8E−15 stays
 }
 
 TEST_F(Zeitverlauf, GitterInZeileEinsUndExtremwerte) {

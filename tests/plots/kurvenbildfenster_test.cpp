@@ -61,3 +61,26 @@ TEST_F(Fensterbild, BodePolygonzugPerKnopf) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(Fensterbild, TeilverlaeufeBeginnenPerKnopfVonVorn) {
+  SetzeTyp(s.ds, 2, 13);  // 1 / (1 + s)^2 overall: two partial curves and more
+  s.ds.teilfkt(2).par(2) = 2.0L;
+  haupt->Ausfuehren(Befehl::Esa);
+  haupt->OptionsknopfClick(KNOPF_FKT1);
+  ASSERT_EQ(s.Ansicht, ANSICHT_ZEIT_TEILKURVEN);
+  ASSERT_GT(std::abs(s.KurvenAnzahl), 1);
+  haupt->Sbar_klick();
+  ASSERT_EQ(s.KurvenGezeichnet, 2);
+  // In the partial-curve plot the button stays usable and starts over.
+  ASSERT_TRUE(Knopf(KNOPF_FKT1)->isEnabled());
+  haupt->OptionsknopfClick(KNOPF_FKT1);
+  EXPECT_EQ(s.Ansicht, ANSICHT_ZEIT_TEILKURVEN);
+  EXPECT_EQ(s.KurvenGezeichnet, 1);
+  EXPECT_TRUE(meldungen.leer());
+}
+
+}  // namespace
+}  // namespace korvane
