@@ -1,36 +1,14 @@
 // korvane-cli poly-roots, run as a script would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "cli/cli_lauf.h"
 
 namespace {
 
-struct PolyLauf {
-  int status = -1;
-  std::string aus, fehler;
-};
-
-PolyLauf PolyRoots(const std::string& argumente) {
-  const std::string fehlerdatei =
-      std::string(::testing::TempDir()) + "polyroots_" + std::to_string(::getpid()) + ".err";
-  const std::string befehl =
-      std::string(KORVANE_CLI) + " poly-roots " + argumente + " 2>" + fehlerdatei;
-  PolyLauf l;
-  FILE* p = popen(befehl.c_str(), "r");
-  if (!p) return l;
-  char puffer[4096];
-  std::size_t n;
-  while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) l.aus.append(puffer, n);
-  const int st = pclose(p);
-  l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  if (FILE* f = std::fopen(fehlerdatei.c_str(), "r")) {
-    while ((n = fread(puffer, 1, sizeof puffer, f)) > 0) l.fehler.append(puffer, n);
-    std::fclose(f);
-    std::remove(fehlerdatei.c_str());
-  }
-  return l;
+CliLauf PolyRoots(const std::string& argumente) {
+  return StarteCli("poly-roots " + argumente);
 }
 
 }  // namespace
@@ -68,7 +46,7 @@ TEST(PolyRoots, AusgabeStatusUndMeldungen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    PolyLauf l = PolyRoots(f.argumente);
+    CliLauf l = PolyRoots(f.argumente);
     EXPECT_EQ(l.status, f.status) << l.fehler;
     if (f.aus) {
       EXPECT_EQ(l.aus, f.aus);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_lauf.h"
 #include "model/datensatz.h"
 #include "storage/datensatzdatei.h"
 
@@ -15,22 +16,10 @@ using namespace korvane;
 
 namespace {
 
-struct Lauf {
-  int status = -1;
-  std::string aus;
-};
+using Lauf = CliLauf;
 
 Lauf Starte(const std::string& argumente) {
-  const std::string befehl = std::string(KORVANE_CLI) + " " + argumente + " 2>/dev/null";
-  Lauf l;
-  FILE* p = popen(befehl.c_str(), "r");
-  if (!p) return l;
-  char puffer[4096];
-  std::size_t n;
-  while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) l.aus.append(puffer, n);
-  const int st = pclose(p);
-  l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return l;
+  return StarteCli(argumente);
 }
 
 std::vector<std::string> Zeilen(const std::string& text) {
