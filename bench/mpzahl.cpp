@@ -1,15 +1,15 @@
 // Speed of the multi-precision kernel and of the root finder, which runs up to
 // 1000 times per Monte-Carlo picture.
-#include "kernel/mpzahl.h"
+#include "core/kernel/mpzahl.h"
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "kernel/nullstelle.h"
-#include "kernel/polynom.h"
-#include "platform/meldungen.h"
-#include "platform/zufall.h"
+#include "core/kernel/nullstelle.h"
+#include "core/kernel/polynom.h"
+#include "core/plattform/meldungen.h"
+#include "core/plattform/zufall.h"
 
 using namespace korvane;
 

@@ -1,12 +1,12 @@
 // Speed of the calculation pipelines: what a user waits for behind the hourglass.
-#include "kernel/rechnung.h"
+#include "core/ablauf/rechnung.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "model/sitzung.h"
-#include "platform/meldungen.h"
+#include "core/ablauf/sitzung.h"
+#include "core/plattform/meldungen.h"
 
 using namespace korvane;
 

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "befehl.h"
-#include "kernel/rechnung.h"
+#include "core/ablauf/rechnung.h"
+#include "core/datei/datensatzdatei.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {
@@ -21,6 +22,7 @@ int Frequenz(const std::vector<std::string>& argumente) {
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
+  s->slotLeser = SlotLeser({});
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
   s->FrequenzAchse = hz ? 1 : 0;
   if (!FrequenzRechnung(*s, !nyquist, aufruf.Hat("--polygon"), meldungen)) return STATUS_RECHNUNG;

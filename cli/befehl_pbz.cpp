@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "befehl.h"
-#include "kernel/rechnung.h"
+#include "core/ablauf/rechnung.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {

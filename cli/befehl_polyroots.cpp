@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "befehl.h"
-#include "kernel/mpzahl.h"
-#include "kernel/nullstelle.h"
-#include "kernel/polynom.h"
-#include "platform/meldungen.h"
-#include "platform/zahltext.h"
-#include "platform/zufall.h"
+#include "core/kernel/mpzahl.h"
+#include "core/kernel/nullstelle.h"
+#include "core/kernel/polynom.h"
+#include "core/plattform/meldungen.h"
+#include "core/plattform/zahltext.h"
+#include "core/plattform/zufall.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {

@@ -5,7 +5,8 @@
 
 #include "befehl.h"
 #include "bild.h"
-#include "model/farbschema.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/model/farbschema.h"
 
 namespace korvane::cli {
 
@@ -84,6 +85,7 @@ int Render(const std::vector<std::string>& argumente) {
 
   Sitzung sitzung;
   Startwerte(sitzung);
+  sitzung.slotLeser = SlotLeser({});
   std::string ausgabe;
   std::vector<std::string> eigene;
   for (size_t i = 1; i < argumente.size(); ++i) {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "befehl.h"
-#include "kernel/nullstelle.h"
-#include "kernel/polynom.h"
-#include "kernel/rechnung.h"
+#include "core/ablauf/rechnung.h"
+#include "core/kernel/nullstelle.h"
+#include "core/kernel/polynom.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "befehl.h"
-#include "kernel/rechnung.h"
+#include "core/ablauf/rechnung.h"
+#include "core/datei/datensatzdatei.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {
@@ -23,6 +24,7 @@ int Zeit(const std::vector<std::string>& argumente) {
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
+  s->slotLeser = SlotLeser({});
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
   if (!ZeitRechnung(*s, bild, meldungen)) return STATUS_RECHNUNG;
   if (!s->ergebnis.Zeitfunktion_gueltig) WarnungUnvollstaendig();

@@ -39,9 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "model/sitzung.h"
-#include "platform/leinwand.h"
-#include "platform/meldungen.h"
+#include "bilder/leinwand/leinwand.h"
+#include "core/ablauf/sitzung.h"
+#include "core/plattform/meldungen.h"
 
 namespace korvane::cli {
 

@@ -2,7 +2,7 @@
 // korvane-cli render.
 #include "bild.h"
 
-#include "app/blockbild.h"
+#include "bilder/blockbild/blockbild.h"
 
 namespace {
 

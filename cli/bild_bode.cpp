@@ -4,7 +4,7 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "plots/bode.h"
+#include "bilder/plots/bode.h"
 
 namespace korvane::cli {
 

@@ -6,8 +6,8 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "platform/zahltext.h"
-#include "plots/zeitverlauf.h"
+#include "bilder/plots/zeitverlauf.h"
+#include "core/plattform/zahltext.h"
 
 namespace korvane::cli {
 

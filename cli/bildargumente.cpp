@@ -1,8 +1,8 @@
 // Arguments shared by the curve pictures of korvane-cli render.
 #include "bildargumente.h"
 
-#include "platform/zahltext.h"
-#include "storage/datensatzdatei.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/plattform/zahltext.h"
 
 namespace korvane::cli {
 

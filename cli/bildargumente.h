@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/sitzung.h"
-#include "platform/meldungen.h"
+#include "core/ablauf/sitzung.h"
+#include "core/plattform/meldungen.h"
 
 namespace korvane::cli {
 

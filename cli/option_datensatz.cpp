@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bild.h"
-#include "model/dsliste.h"
-#include "storage/datensatzdatei.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/model/dsliste.h"
 
 namespace korvane::cli {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/zahltext.h"
-#include "storage/datensatzdatei.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/plattform/zahltext.h"
 
 namespace korvane::cli {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/rechnung.h"
-#include "model/sitzung.h"
-#include "platform/meldungen.h"
+#include "core/ablauf/rechnung.h"
+#include "core/ablauf/sitzung.h"
+#include "core/plattform/meldungen.h"
 
 namespace korvane::cli {
 

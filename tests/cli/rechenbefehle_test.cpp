@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cli/cli_lauf.h"
-#include "model/datensatz.h"
-#include "storage/datensatzdatei.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/model/datensatz.h"
 
 using namespace korvane;
 

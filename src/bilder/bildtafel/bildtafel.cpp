@@ -1,0 +1,78 @@
+#include "bilder/bildtafel/bildtafel.h"
+
+#include "bilder/plots/bode.h"
+#include "bilder/plots/zeitverlauf.h"
+
+namespace korvane {
+
+namespace {
+
+// The pictures keep no state, so one of each serves every window and every test.
+Zeitbild zeitbild;
+Bodebild bodebild;
+
+}  // namespace
+
+Bildtafel::Bildtafel()
+    : bilder_{{
+          {Ansicht::Zeit, &zeitbild},
+          {Ansicht::ZeitTeilkurven, &zeitbild},
+          {Ansicht::Zeitterme, nullptr},
+          {Ansicht::Partialbrueche, nullptr},
+          {Ansicht::Bode, &bodebild},
+          {Ansicht::Ortskurve, nullptr},
+          {Ansicht::Nichols, nullptr},
+          {Ansicht::PnPlan, nullptr},
+          {Ansicht::DreiD, nullptr},
+          {Ansicht::Blockbild, nullptr},
+      }},
+      anzeigen_{{
+          {Anzeige::Uebertragungsfunktion, nullptr},
+          {Anzeige::Kennwerte, nullptr},
+          {Anzeige::Stabilitaet, nullptr},
+      }} {}
+
+Bild* Bildtafel::Fuer(Ansicht a) const {
+  for (const auto& [ansicht, bild] : bilder_)
+    if (ansicht == a) return bild;
+  return nullptr;
+}
+
+Bild* Bildtafel::Fuer(Anzeige z) const {
+  for (const auto& [anzeige, bild] : anzeigen_)
+    if (anzeige == z) return bild;
+  return nullptr;
+}
+
+void Bildtafel::Setze(Ansicht a, Bild* b) {
+  for (auto& zeile : bilder_)
+    if (zeile.first == a) zeile.second = b;
+}
+
+void Bildtafel::Setze(Anzeige z, Bild* b) {
+  for (auto& zeile : anzeigen_)
+    if (zeile.first == z) zeile.second = b;
+}
+
+TAuftrag Bildtafel::Sbar_klick(TBildKontext& k) const {
+  Sitzung& s = k.s;
+  s.CursorAn = false;
+  if (s.TeilfunktionenAngezeigt) {
+    s.TeilfunktionenAngezeigt = false;
+    return TAuftrag::ZumBlockbild();
+  }
+  if (s.MonteCarloAktiv) return TAuftrag::Nichts();
+  if (s.Neuzeichnen_nach_Anzeige) {
+    s.Neuzeichnen_nach_Anzeige = false;
+    return TAuftrag::Neu(s.Ansicht);
+  }
+  Bild* bild = Fuer(s.Ansicht);
+  return bild ? bild->Statusleiste(k) : TAuftrag::Nichts();
+}
+
+TAuftrag Bildtafel::Optionsknopf(TBildKontext& k, int knopf) const {
+  Bild* bild = Fuer(k.s.Ansicht);
+  return bild ? bild->Knopf(k, knopf) : TAuftrag::Nichts();
+}
+
+}  // namespace korvane

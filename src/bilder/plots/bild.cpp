@@ -1,0 +1,37 @@
+#include "bilder/plots/bild.h"
+
+#include <cstdlib>
+
+namespace korvane {
+
+TAuftrag BildBasisKnopf(TBildKontext& k, int knopf) {
+  switch (knopf) {
+    case OK_BVARPAR:
+      return TAuftrag::Bereichsfenster(k.s.Ansicht, knopf);
+    case OK_BCURSOR:
+      return TAuftrag::CursorSchalten();
+    case OK_BBLOCKBILD:
+      return TAuftrag::ZumBlockbild();
+    default:
+      return TAuftrag::Nichts();
+  }
+}
+
+void Bild::Vorbereiten(TBildKontext&, int) {}
+
+TAuftrag Bild::Knopf(TBildKontext& k, int knopf) {
+  return BildBasisKnopf(k, knopf);
+}
+
+TAuftrag Bild::Statusleiste(TBildKontext& k) {
+  Sitzung& s = k.s;
+  if (s.KurvenGezeichnet < std::abs(s.KurvenAnzahl)) {
+    s.KurvenGezeichnet += 1;
+    return TAuftrag::NaechsteKurve(s.Ansicht, s.KurvenGezeichnet);
+  }
+  if (s.ds.HatVariablenParameter()) k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;
+  k.plot.Optionen.Knopfzustand(OK_BCURSOR) = KZ_FREI;
+  return TAuftrag::KnoepfeUebernehmen();
+}
+
+}  // namespace korvane

@@ -1,0 +1,314 @@
+#include "bilder/plots/plotrahmen.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/model/katalog.h"
+#include "core/plattform/zahltext.h"
+
+namespace korvane {
+
+// ---- mapping ---------------------------------------------------------------
+
+namespace {
+
+// Offset of v from lo in a span of `pixel` pixels. Runde clamps to +-10000 first and maps NaN far
+// outside, so nothing undefined reaches the integer conversion.
+int Versatz(int pixel, long double v, long double lo, long double hi) {
+  const long double spanne = hi - lo;
+  if (!(spanne > 0.0L) || !std::isfinite(spanne)) return static_cast<int>(Runde(NAN));
+  return static_cast<int>(Runde(static_cast<long double>(pixel) * (v - lo) / spanne));
+}
+
+}  // namespace
+
+TPixel Abbilden(const TPlotRahmen& r, const TWertebereich& b, long double x, long double y, int dx,
+                int dy) {
+  // Screen rows grow downwards, so the height enters negatively.
+  return {r.Links + Versatz(r.Rechts - r.Links, x, b.xmin, b.xmax) + dx,
+          r.Unten + Versatz(r.Oben - r.Unten, y, b.ymin, b.ymax) + dy};
+}
+
+bool Innerhalb(long double v, long double lo, long double hi) {
+  if (!std::isfinite(v)) return false;
+  return lo - 1e-6L * std::fabs(lo) <= v && v <= hi + 1e-6L * std::fabs(hi);
+}
+
+int Markenabstand(int punkte) {
+  const long m = Runde(static_cast<long double>(punkte) / 35.0L);
+  return m < 1 ? 1 : static_cast<int>(m);
+}
+
+bool KurvenmarkeFaellig(int i, int markenabstand, int kurvenAnzahl, int k, bool teilkurven,
+                        bool monteCarlo) {
+  if (kurvenAnzahl <= 1 || teilkurven || monteCarlo) return false;
+  if (markenabstand < 1 || i < markenabstand || i % markenabstand != 0) return false;
+  // The n-th marker position (n from 1) belongs to curve ((n - 1) mod 4) + 1.
+  return ((i / markenabstand) - 1) % 4 == k - 1;
+}
+
+// ---- curve segments ----------------------------------------------------------
+
+namespace {
+
+enum class Lage { Innen, Unter, Ueber, Ungueltig };
+
+// Where v lies relative to [lo, hi]: inside (with the widened bounds), below, above, or not a
+// number at all.
+Lage LageVon(long double v, long double lo, long double hi) {
+  if (!std::isfinite(v)) return Lage::Ungueltig;
+  if (Innerhalb(v, lo, hi)) return Lage::Innen;
+  return v < lo ? Lage::Unter : Lage::Ueber;
+}
+
+}  // namespace
+
+void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long double x1,
+                      long double y1, long double x2, long double y2, const TWertebereich& b, int i,
+                      const TKurvenAngabe& kurve) {
+  Lage lx1 = LageVon(x1, b.xmin, b.xmax), ly1 = LageVon(y1, b.ymin, b.ymax);
+  Lage lx2 = LageVon(x2, b.xmin, b.xmax), ly2 = LageVon(y2, b.ymin, b.ymax);
+  // A point with a non-finite coordinate is outside in both directions: no border crossing can
+  // be computed from it.
+  if (lx1 == Lage::Ungueltig || ly1 == Lage::Ungueltig) lx1 = ly1 = Lage::Ungueltig;
+  if (lx2 == Lage::Ungueltig || ly2 == Lage::Ungueltig) lx2 = ly2 = Lage::Ungueltig;
+
+  const bool innen1 = lx1 == Lage::Innen && ly1 == Lage::Innen;
+  const bool innen2 = lx2 == Lage::Innen && ly2 == Lage::Innen;
+  const TPixel p1 = innen1 ? Abbilden(r, b, x1, y1, dx, dy) : TPixel{};
+  const TPixel p2 = innen2 ? Abbilden(r, b, x2, y2, dx, dy) : TPixel{};
+
+  if (innen2 && KurvenmarkeFaellig(i, kurve.markenabstand, kurve.kurvenAnzahl, kurve.k,
+                                   kurve.teilkurven, kurve.monteCarlo))
+    Kurvenmarke(lw, p2.x, p2.y, kurve.kurvenAnzahl, kurve.k);
+  if (kurve.startmarke && innen1 && i == 1) Startmarke(lw, p1.x, p1.y);
+
+  // Border crossings are interpolated on the values, then only the free coordinate is mapped.
+  auto yBei = [&](long double x) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
+  auto xBei = [&](long double y) { return x1 + (x2 - x1) * (y - y1) / (y2 - y1); };
+  auto pixelY = [&](long double y) { return Abbilden(r, b, b.xmin, y, dx, dy).y; };
+  auto pixelX = [&](long double x) { return Abbilden(r, b, x, b.ymin, dx, dy).x; };
+  const int links = r.Links + dx, rechts = r.Rechts + dx;
+  const int oben = r.Oben + dy, unten = r.Unten + dy;
+
+  bool zeichnen = true;
+  TPixel von = p1, bis = p2;
+  if (innen1 && innen2) {
+  } else if (innen2 && ly1 == Lage::Innen && lx1 == Lage::Unter) {
+    von = {links, pixelY(yBei(b.xmin))};
+  } else if (innen1 && ly2 == Lage::Innen && lx2 == Lage::Unter) {
+    bis = {links, pixelY(yBei(b.xmin))};
+  } else if (innen2 && ly1 == Lage::Innen && lx1 == Lage::Ueber) {
+    von = {rechts, pixelY(yBei(b.xmax))};
+  } else if (innen1 && ly2 == Lage::Innen && lx2 == Lage::Ueber) {
+    bis = {rechts, pixelY(yBei(b.xmax))};
+  } else if (innen2 && lx1 == Lage::Innen && ly1 == Lage::Ueber) {
+    von = {pixelX(xBei(b.ymax)), oben};
+  } else if (innen1 && lx2 == Lage::Innen && ly2 == Lage::Ueber) {
+    bis = {pixelX(xBei(b.ymax)), oben};
+  } else if (innen2 && lx1 == Lage::Innen && ly1 == Lage::Unter) {
+    von = {pixelX(xBei(b.ymin)), unten};
+  } else if (innen1 && lx2 == Lage::Innen && ly2 == Lage::Unter) {
+    bis = {pixelX(xBei(b.ymin)), unten};
+  } else {
+    zeichnen = false;
+  }
+
+  lw.stift.breite = 2;
+  if (zeichnen) {
+    lw.MoveTo(von.x, von.y);
+    lw.LineTo(bis.x, bis.y);
+  }
+  lw.stift.breite = 1;
+}
+
+void Kurvenmarke(Leinwand& lw, int x, int y, int kurvenAnzahl, int k) {
+  if (kurvenAnzahl <= 1 || k < 1 || k > 4) return;
+  constexpr int s = 3;
+  const int breite = lw.stift.breite;
+  lw.stift.breite = 2;
+  switch (k) {
+    case 1:
+      lw.MoveTo(x - s, y + s);
+      lw.LineTo(x, y - s);
+      lw.LineTo(x + s, y + s);
+      lw.LineTo(x - s, y + s);
+      break;
+    case 2:
+      lw.Rectangle(x - s, y - s, x + s + 1, y + s + 1);
+      break;
+    case 3:
+      lw.MoveTo(x - s, y + s);
+      lw.LineTo(x + s, y - s);
+      lw.MoveTo(x - s, y - s);
+      lw.LineTo(x + s, y + s);
+      break;
+    case 4:
+      lw.Ellipse(x - s - 1, y - s - 1, x + s + 2, y + s + 2);
+      break;
+  }
+  lw.MoveTo(x, y);
+  lw.stift.breite = breite;
+}
+
+void Startmarke(Leinwand& lw, int x, int y) {
+  lw.Rectangle(x - 3, y - 3, x + 4, y + 4);
+  lw.Rectangle(x - 2, y - 2, x + 3, y + 3);
+  lw.Rectangle(x - 1, y - 1, x + 2, y + 2);
+}
+
+void KurvenClipSetzen(Leinwand& lw, const TPlotRahmen& r) {
+  lw.Clip(r.Links, r.Oben - 5, r.Rechts + 6, r.Unten + 6);
+}
+
+void ClipZuruecksetzen(Leinwand& lw) {
+  lw.KeinClip();
+}
+
+// ---- colours -----------------------------------------------------------------
+
+Farbe Rot(const TFarbschema& farben) {
+  const bool schwarzWeiss = farben.hellerGrund && !farben.farbanzeige;
+  return schwarzWeiss ? kSchwarz : kRot;
+}
+
+Farbe KurvenStiftfarbe(const TFarbschema& farben, int k, int kurvenAnzahl, bool monteCarlo,
+                       bool polygon) {
+  if (monteCarlo) {
+    if (k <= 1) return farben.Kurvenfarbe(1);
+    if (k <= kurvenAnzahl) return farben.monteCarloProbe;
+    return Rot(farben);
+  }
+  if (polygon) return Rot(farben);
+  return farben.Kurvenfarbe(k);
+}
+
+// ---- option panel ------------------------------------------------------------
+
+std::vector<TKnopfSchritt> WendeKnopfzustaendeAn(const TOptionsfeld& optionen) {
+  std::vector<TKnopfSchritt> schritte;
+  for (int zustand : {KZ_VERSTECKT, KZ_GESPERRT, KZ_FREI})
+    for (int k = 1; k <= OPTIONSKNOEPFE; ++k)
+      if (optionen.Knopfzustand(k) == zustand)
+        schritte.push_back({k, zustand != KZ_VERSTECKT, zustand == KZ_FREI});
+  return schritte;
+}
+
+void StandardBeschriftungen(TOptionsfeld& optionen, bool cursorAn) {
+  optionen.Beschriftung(OK_BVARPAR) = "Var. Parameter ";
+  optionen.Beschriftung(OK_BCURSOR) = cursorAn ? "Cursor ausschalten" : "Cursor einschalten";
+  optionen.Beschriftung(OK_BBLOCKBILD) = "Zum Blockbild";
+}
+
+// ---- screen layout -----------------------------------------------------------
+
+void Grundzustand(Leinwand& lw, const TFarbschema& farben) {
+  lw.stift = LStift{farben.vordergrund, 1, StiftStil::Durchgezogen, StiftModus::Kopieren};
+  lw.pinsel = LPinsel{farben.hintergrund, PinselStil::Leer};
+  lw.schrift = LSchrift{"Arial", -12, false, farben.vordergrund, false};
+}
+
+namespace {
+
+// A strip: filled with the window colour and framed in the foreground colour.
+void Leiste(Leinwand& lw, const TFarbschema& farben, int oben, int unten) {
+  lw.stift.farbe = farben.vordergrund;
+  lw.stift.breite = 1;
+  lw.stift.stil = StiftStil::Durchgezogen;
+  lw.pinsel = LPinsel{farben.hintergrund, PinselStil::Voll};
+  lw.Rectangle(0, oben, 1018, unten);
+  lw.pinsel.stil = PinselStil::Leer;
+}
+
+}  // namespace
+
+void LoescheZeichenflaeche(Leinwand& lw, const TFarbschema& farben) {
+  const LPinsel vorher = lw.pinsel;
+  lw.pinsel = LPinsel{farben.hintergrund, PinselStil::Voll};
+  lw.FillRect(150, 49, 1019, 583);
+  lw.pinsel = vorher;
+}
+
+void ZeichneKopfleiste(Leinwand& lw, const TFarbschema& farben, const std::string& text,
+                       Farbe farbe, const std::string& text2) {
+  lw.stift.farbe = farben.vordergrund;
+  lw.stift.breite = 1;
+  lw.MoveTo(0, 584);
+  lw.LineTo(1018, 584);
+  Leiste(lw, farben, 585, 602);
+  lw.schrift.farbe = farbe;
+  lw.TextOut(5, 586, text);
+  lw.schrift.farbe = farben.vordergrund;
+  if (!text2.empty()) lw.TextOut(500, 586, text2);
+}
+
+void ZeichneZweiteLeiste(Leinwand& lw, const TFarbschema& farben) {
+  Leiste(lw, farben, 601, 618);
+}
+
+void LoescheCursorzeile(Leinwand& lw, const TFarbschema& farben) {
+  Leiste(lw, farben, 633, 650);
+}
+
+void ZeigeVariationslegende(Leinwand& lw, const TFarbschema& farben, const Sitzung& s,
+                            bool mitMarken) {
+  lw.schrift.farbe = farben.vordergrund;
+  Leiste(lw, farben, 617, 634);
+  const TDatensatz& ds = s.ds;
+  if (!ds.HatVariablenParameter()) {
+    lw.TextOut(5, 618,
+               s.MonteCarloAktiv
+                   ? "ALLE  PARAMETER  DER TEILFUNKTIONEN WERDEN  MIT  DEN  GEWÄHLTEN  "
+                     "TOLERANZEN  GLEICHVERTEILT  UM  IHRE  NENNWERTE  ZUFÄLLIG  VARIIERT"
+                   : "IM AKTUELLEN BEISPIEL GIBT ES   K E I N E N   VARIABLEN PARAMETER");
+    return;
+  }
+  const TTeilfunktion& block = ds.teilfkt(ds.varblock);
+  const std::string name =
+      GueltigerTyp(block.typnr) ? Katalogtyp(block.typnr).partext(ds.varpar) : std::string();
+  lw.TextOut(5, 618,
+             "VAR. PARAMETER > " + name + " <  IN TEILFUNKTION  > " + (ds.uefkt ? "G" : "A") +
+                 std::to_string(ds.varblock) + "(s)" + " < : ");
+  for (int k = 1; k <= VARWERTE; ++k) {
+    lw.schrift.farbe = farben.Kurvenfarbe(k);
+    lw.stift.farbe = farben.Kurvenfarbe(k);
+    if (mitMarken) Kurvenmarke(lw, 405 + 160 * (k - 1), 625, s.KurvenAnzahl, k);
+    lw.TextOut(420 + 160 * (k - 1), 618, Format("%.7e", ds.varwert(k)));
+  }
+  lw.schrift.farbe = farben.vordergrund;
+  lw.stift.farbe = farben.vordergrund;
+}
+
+// ---- status bar --------------------------------------------------------------
+
+const std::string& Farbwort(const TFarbschema& farben) {
+  return farben.Farbwort();
+}
+
+std::string Einladungstext(const std::string& farbwort, bool pnPlan) {
+  return std::string(pnPlan ? "                     UM DEN NÄCHSTEN PN-PLAN ZU ZEICHNEN KLICKEN "
+                              "SIE MIT DER MAUS IN DIESEM "
+                            : "                     UM DEN NÄCHSTEN VERLAUF ZU ZEICHNEN KLICKEN "
+                              "SIE MIT DER MAUS IN DIESEM ") +
+         farbwort + " RECHTECK";
+}
+
+std::string Zuruecktext(const std::string& farbwort) {
+  return "                     ZURÜCK ZUR LETZTEN GRAFIK :  KLICKEN SIE MIT DER MAUS IN DIESEM " +
+         farbwort + " RECHTECK";
+}
+
+TNachKurve StatusNachKurve(int k, int kurvenAnzahl, bool teilkurven, const std::string& farbwort) {
+  const int n = std::abs(kurvenAnzahl);
+  TNachKurve ergebnis;
+  if (n > 1 && k < n) ergebnis.statustext = Einladungstext(farbwort);
+  if (k == n && k > 1) {
+    if (teilkurven)
+      ergebnis.statustext = Zuruecktext(farbwort);
+    else
+      ergebnis.cursorFrei = true;
+  }
+  return ergebnis;
+}
+
+}  // namespace korvane

@@ -1,0 +1,169 @@
+#include "core/kernel/frequenzgang.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvane {
+
+namespace {
+
+constexpr long double PI = std::numbers::pi_v<long double>;
+constexpr long double GRAD_JE_RAD = 180.0L / PI;
+constexpr long double LOG10_2 = 0.301029995663981195213738894724493027L;
+
+// A product of many factors, kept as mantissa·2^exponent so that neither a few tiny nor a few
+// huge factors push it out of the extended range before its logarithm is taken.
+struct Produkt {
+  long double mantisse = 1.0L;
+  long exponent = 0;
+
+  void Mal(long double f) {
+    mantisse *= f;
+    if (mantisse != 0.0L && (std::fabs(mantisse) > 1e1000L || std::fabs(mantisse) < 1e-1000L)) {
+      int e = 0;
+      mantisse = std::frexp(mantisse, &e);
+      exponent += e;
+    }
+  }
+  // log10 of the product (−inf for an exact zero factor).
+  long double Log10() const {
+    return std::log10(mantisse) + static_cast<long double>(exponent) * LOG10_2;
+  }
+};
+
+long double Vorzeichen(long double x) {
+  return x < 0.0L ? -1.0L : 1.0L;
+}
+
+// Arctangent term of one root for the exact phase (radians).
+long double Winkelbeitrag(long double re, long double im, long double omega) {
+  if (std::fabs(re) < 1e-20L && std::fabs(im) < 1e-20L) return PI / 2.0L;
+  if (std::fabs(re) < 1e-6L) re = re == 0.0L ? -1e-6L : std::copysign(1e-6L, re);
+  if (re > 0.0L) return std::atan((im - omega) / re);
+  return std::atan((omega - im) / std::fabs(re));
+}
+
+// Phase ramp of one corner frequency of the polygon (radians), for a zero.
+long double Rampe(long double re, long double omega) {
+  const long double wc = std::fabs(re);
+  const long double sigma = re < 0.0L ? 1.0L : -1.0L;
+  if (omega <= wc / 10.0L) return 0.0L;
+  if (omega >= 10.0L * wc) return sigma * PI / 2.0L;
+  return sigma * (PI / 4.0L) * std::log10(10.0L * omega / wc);
+}
+
+}  // namespace
+
+TBetragPhase FrequenzgangExakt(const TWurzelform& g, long double omega) {
+  const TWurzelliste& z = g.nullstellen;
+  const TWurzelliste& p = g.pole;
+
+  long double s = Vorzeichen(g.K_Z) * Vorzeichen(g.K_N);
+  for (int i = 1; i <= z.n; ++i)
+    if (z.Re(i) > 0.0L) s = -s;
+  for (int i = 1; i <= p.n; ++i)
+    if (p.Re(i) > 0.0L) s = -s;
+
+  Produkt zaehler, nenner;
+  for (int i = 1; i <= z.n; ++i) {
+    const long double d = omega - z.Im(i);
+    zaehler.Mal(d * d + z.Re(i) * z.Re(i));
+  }
+  for (int i = 1; i <= p.n; ++i) {
+    const long double d = omega - p.Im(i);
+    nenner.Mal(std::max(d * d + p.Re(i) * p.Re(i), 1e-200L));
+  }
+  long double M = 20.0L * std::log10(std::fabs(g.K_Z)) - 20.0L * std::log10(std::fabs(g.K_N)) +
+                  10.0L * zaehler.Log10() - 10.0L * nenner.Log10();
+  if (std::isnan(M)) M = -MAX_DB;
+  M = std::clamp(M, -MAX_DB, MAX_DB);
+
+  long double phi = 0.0L;
+  for (int i = 1; i <= z.n; ++i) phi += Winkelbeitrag(z.Re(i), z.Im(i), omega);
+  for (int i = 1; i <= p.n; ++i) phi -= Winkelbeitrag(p.Re(i), p.Im(i), omega);
+  if (s < 0.0L) phi -= PI;
+  return {M, phi * GRAD_JE_RAD};
+}
+
+TBetragPhase FrequenzgangPolygon(const TWurzelform& g, long double omega) {
+  const TWurzelliste& z = g.nullstellen;
+  const TWurzelliste& p = g.pole;
+  auto imUrsprung = [](long double re) { return std::fabs(re) < 1e-20L; };
+
+  int q = 0;
+  long double s = Vorzeichen(g.K_Z) * Vorzeichen(g.K_N);
+  long double M = 20.0L * std::log10(std::fabs(g.K_Z)) - 20.0L * std::log10(std::fabs(g.K_N));
+  long double phi = 0.0L;
+  const long double lgOmega = std::log10(omega);
+
+  for (int i = 1; i <= z.n; ++i) {
+    const long double re = z.Re(i);
+    if (imUrsprung(re)) {
+      ++q;
+      phi += PI / 2.0L;
+      continue;
+    }
+    s *= Vorzeichen(-re);
+    const long double lgWc = std::log10(std::fabs(re));
+    M += 20.0L * lgWc;
+    if (lgOmega > lgWc) M += 20.0L * (lgOmega - lgWc);
+    phi += Rampe(re, omega);
+  }
+  for (int i = 1; i <= p.n; ++i) {
+    const long double re = p.Re(i);
+    if (imUrsprung(re)) {
+      --q;
+      phi -= PI / 2.0L;
+      continue;
+    }
+    s *= Vorzeichen(-re);
+    const long double lgWc = std::log10(std::fabs(re));
+    M -= 20.0L * lgWc;
+    if (lgOmega > lgWc) M -= 20.0L * (lgOmega - lgWc);
+    phi -= Rampe(re, omega);
+  }
+  if (q != 0) M += 20.0L * static_cast<long double>(q) * lgOmega;
+  if (std::isnan(M)) M = -MAX_DB;
+  M = std::clamp(M, -MAX_DB, MAX_DB);
+  if (s < 0.0L) phi -= PI;
+  return {M, phi * GRAD_JE_RAD};
+}
+
+void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int k, bool inDezibel,
+                       bool polygonzug, TKurvenSpeicher& speicher, TExtremwerte& betrag,
+                       TExtremwerte& phase, bool mitAbszisse) {
+  const int n = std::clamp(gitter.anzahl, 2, TKurvenSpeicher::LetzterPunkt);
+  const long double h = std::exp(static_cast<long double>(gitter.dekaden) * std::log(10.0L) /
+                                 static_cast<long double>(n - 1));
+  const long double umrechnung = gitter.inHertz ? 2.0L * PI : 1.0L;
+  const int betragZeile = TKurvenSpeicher::BetragZeile(k);
+  const int phasenZeile = TKurvenSpeicher::PhasenZeile(k);
+
+  long double w = gitter.omin;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) w *= h;
+    const long double omega = w * umrechnung;
+    TBetragPhase bp = polygonzug ? FrequenzgangPolygon(g, omega) : FrequenzgangExakt(g, omega);
+    long double a = bp.M, b = bp.phi;
+    if (!inDezibel) {
+      const long double r = std::pow(10.0L, bp.M / 20.0L);
+      const long double rad = bp.phi / GRAD_JE_RAD;
+      a = r * std::cos(rad);
+      b = r * std::sin(rad);
+    }
+    if (mitAbszisse) speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) = w;
+    speicher.Wert(betragZeile, i) = a;
+    speicher.Wert(phasenZeile, i) = b;
+    betrag.Aufnehmen(a);
+    phase.Aufnehmen(b);
+  }
+}
+
+void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int k, bool inDezibel,
+                       bool polygonzug, TKurvenSpeicher& speicher) {
+  FrequenzgangKurve(g, gitter, k, inDezibel, polygonzug, speicher, speicher.Betrag, speicher.Phase,
+                    true);
+}
+
+}  // namespace korvane

@@ -1,0 +1,391 @@
+#include "core/kernel/mpzahl.h"
+
+#include <locale.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/plattform/meldungen.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int L = MP_LIMBS;
+
+TMPZahl MitVorzeichen(TMPZahl a, int vorzeichen) {
+  a.Vorzeichen = static_cast<std::int8_t>(vorzeichen < 0 ? -1 : 1);
+  return a;
+}
+
+// Keeps every result inside the exponent range the rest of the program relies
+// on: MP_NACH_EXTENDED and MP_INV treat |Exponent| > 561 as out of range, so a
+// value that carried past it must not travel on as an ordinary number.
+TMPZahl Begrenzt(const TMPZahl& a) {
+  if (MP_IST_NULL(a)) return MP_NULLZAHL;
+  if (a.Exponent > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, a.Vorzeichen);
+  if (a.Exponent < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+  return a;
+}
+
+bool IstEins(const TMPZahl& a) {
+  if (a.Exponent != 0 || a.Ziffern[0] != 1) return false;
+  for (int i = 1; i < L; ++i)
+    if (a.Ziffern[i] != 0) return false;
+  return true;
+}
+
+locale_t CLocale() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+std::int32_t Abrunden8(std::int32_t e) {
+  // floor(e / 8) also for negative e
+  return e >= 0 ? e / 8 : -((-e + 7) / 8);
+}
+
+void Piepen(Meldungen& m, const std::string& text) {
+  m.Piep();
+  m.Fehler(text);
+}
+
+}  // namespace
+
+TMPZahl MP_GANZ(std::int64_t n) {
+  TMPZahl x;
+  x.Ziffern[0] = n;
+  return n == 0 ? MP_NULLZAHL : x;
+}
+
+TMPZahl MP_AUS_EXTENDED(long double v) {
+  // NaN has no digits to keep; the callers guard against it, zero is the harmless fallback.
+  if (v == 0.0L || std::isnan(v)) return MP_NULLZAHL;
+  if (std::isinf(v)) return MitVorzeichen(MP_MAX, v < 0 ? -1 : 1);
+
+  // glibc renders "%.17Le" correctly rounded: exactly the nearest 18-digit decimal.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", v);
+  char ziffern[18];
+  int anzahl = 0;
+  const char* p = text;
+  while (*p && *p != 'e' && *p != 'E') {
+    if (*p >= '0' && *p <= '9' && anzahl < 18) ziffern[anzahl++] = *p;
+    ++p;
+  }
+  int e = (*p == 'e' || *p == 'E') ? std::atoi(p + 1) : 0;
+
+  TMPZahl x;
+  x.Vorzeichen = static_cast<std::int8_t>(v >= 0 ? 1 : -1);
+  x.Exponent = Abrunden8(e);
+  int k = e - 8 * x.Exponent;  // 0..7: digits before the first limb boundary, minus one
+  int pos = 0;
+  std::int64_t z0 = 0;
+  for (int i = 0; i <= k; ++i) z0 = z0 * 10 + (ziffern[pos++] - '0');
+  x.Ziffern[0] = z0;
+  for (int limb = 1; limb <= 3 && pos < 18; ++limb) {
+    std::int64_t z = 0;
+    for (int i = 0; i < 8; ++i) z = z * 10 + (pos < 18 ? ziffern[pos++] - '0' : 0);
+    x.Ziffern[limb] = z;
+  }
+  if (x.Exponent > MP_EXPONENT_GRENZE ||
+      (x.Exponent == MP_EXPONENT_GRENZE && MP_VERGLEICH(MP_BETRAG(x), MP_MAX) > 0))
+    return MitVorzeichen(MP_MAX, x.Vorzeichen);
+  return Begrenzt(x);
+}
+
+long double MP_NACH_EXTENDED(const TMPZahl& a) {
+  if (MP_IST_NULL(a)) return 0.0L;
+  std::int32_t e = a.Exponent;
+  if (e > MP_EXPONENT_GRENZE) e = MP_EXPONENT_GRENZE;
+  if (e < -MP_EXPONENT_GRENZE) e = -MP_EXPONENT_GRENZE;
+  char text[96];
+  std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
+                static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
+                static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
+                static_cast<int>(8 * e));
+  return strtold_l(text, nullptr, CLocale());
+}
+
+std::string MP_TEXT(const TMPZahl& a) {
+  char text[128];
+  int n = std::snprintf(text, sizeof text, "%s%lld.", a.Vorzeichen < 0 ? "-" : "+",
+                        static_cast<long long>(a.Ziffern[0]));
+  for (int i = 1; i <= 7; ++i)
+    n += std::snprintf(text + n, sizeof text - n, "%08lld", static_cast<long long>(a.Ziffern[i]));
+  long long e = a.Exponent;
+  std::snprintf(text + n, sizeof text - n, "E%s%04lld", e >= 0 ? "+" : "-", std::llabs(8 * e));
+  return text;
+}
+
+TMPZahl MP_BETRAG(const TMPZahl& a) {
+  return MitVorzeichen(a, 1);
+}
+
+int MP_VERGLEICH(const TMPZahl& a, const TMPZahl& b) {
+  bool a0 = MP_IST_NULL(a), b0 = MP_IST_NULL(b);
+  if (a0 && b0) return 0;
+  if (a0) return b.Vorzeichen > 0 ? -1 : 1;
+  if (b0) return a.Vorzeichen > 0 ? 1 : -1;
+  if (a.Vorzeichen > 0 && b.Vorzeichen < 0) return 1;
+  if (a.Vorzeichen < 0 && b.Vorzeichen > 0) return -1;
+  int s = a.Vorzeichen > 0 ? 1 : -1;
+  if (a.Exponent < b.Exponent) return -s;
+  if (a.Exponent > b.Exponent) return s;
+  for (int i = 0; i < L; ++i) {
+    if (a.Ziffern[i] < b.Ziffern[i]) return -s;
+    if (a.Ziffern[i] > b.Ziffern[i]) return s;
+  }
+  return 0;
+}
+
+TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b) {
+  TMPZahl c = a;
+  std::int32_t d = a.Exponent - b.Exponent;
+  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] += b.Ziffern[r - d];
+  for (int r = L - 1; r >= 1; --r) {
+    if (c.Ziffern[r] >= MP_BASIS) {
+      c.Ziffern[r - 1] += c.Ziffern[r] / MP_BASIS;
+      c.Ziffern[r] %= MP_BASIS;
+    }
+  }
+  if (c.Ziffern[0] >= MP_BASIS) {
+    std::int64_t uebertrag = c.Ziffern[0] / MP_BASIS;
+    c.Ziffern[0] %= MP_BASIS;
+    for (int r = L - 1; r >= 1; --r) c.Ziffern[r] = c.Ziffern[r - 1];
+    c.Ziffern[0] = uebertrag;
+    ++c.Exponent;
+  }
+  return Begrenzt(c);
+}
+
+TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s) {
+  TMPZahl c = MitVorzeichen(a, s);
+  std::int32_t d = a.Exponent - b.Exponent;
+  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] -= b.Ziffern[r - d];
+  for (int r = L - 1; r >= 1; --r) {
+    if (c.Ziffern[r] < 0) {
+      c.Ziffern[r] += MP_BASIS;
+      c.Ziffern[r - 1] -= 1;
+    }
+  }
+  for (int schritt = 0; schritt < 8; ++schritt) {
+    if (c.Ziffern[0] != 0) break;
+    for (int r = 0; r < L - 1; ++r) c.Ziffern[r] = c.Ziffern[r + 1];
+    c.Ziffern[L - 1] = 0;
+    --c.Exponent;
+  }
+  return Begrenzt(c);
+}
+
+TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b) {
+  if (MP_IST_NULL(a)) return Begrenzt(b);
+  if (MP_IST_NULL(b)) return Begrenzt(a);
+  if (a.Vorzeichen < 0 && b.Vorzeichen > 0) return MP_DIFFERENZ(b, MP_BETRAG(a));
+  if (b.Vorzeichen < 0 && a.Vorzeichen > 0) return MP_DIFFERENZ(a, MP_BETRAG(b));
+  if (a.Exponent >= b.Exponent) return MP_BETRAGSSUMME(a, b);
+  return MP_BETRAGSSUMME(b, a);
+}
+
+TMPZahl MP_DIFFERENZ(const TMPZahl& a, const TMPZahl& b) {
+  if (MP_IST_NULL(a)) {
+    if (MP_IST_NULL(b)) return MP_NULLZAHL;  // 0 - 0 is +0, not a negative zero
+    return Begrenzt(MitVorzeichen(b, -b.Vorzeichen));
+  }
+  if (MP_IST_NULL(b)) return Begrenzt(a);
+  if (a.Vorzeichen < 0 && b.Vorzeichen > 0)
+    return Begrenzt(MitVorzeichen(MP_SUMME(MP_BETRAG(a), b), -1));
+  if (a.Vorzeichen > 0 && b.Vorzeichen < 0) return MP_SUMME(a, MP_BETRAG(b));
+  if (a.Vorzeichen < 0 && b.Vorzeichen < 0) return MP_DIFFERENZ(MP_BETRAG(b), MP_BETRAG(a));
+  int c = MP_VERGLEICH(a, b);
+  if (c == 0) return MP_NULLZAHL;
+  if (c < 0) return MP_BETRAGSDIFFERENZ(b, a, -1);
+  return MP_BETRAGSDIFFERENZ(a, b, 1);
+}
+
+// Summing the partial products one by one (smallest positions first) truncates
+// only once the running sum reaches 10^8 in its leading limb, and from then on
+// every later partial product has lost exactly the digits below the ninth limb
+// of the final result. So the result equals the exact sum of all partial
+// products a[i]*b[j] with i + j <= 8, normalised once and cut below the ninth
+// limb. Column sums stay below 9 * 10^16, well inside 64 bits.
+TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
+  int vorzeichen = a.Vorzeichen * b.Vorzeichen;
+  std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, vorzeichen);
+  if (e < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+
+  const std::int64_t* x = a.Ziffern;
+  const std::int64_t* y = b.Ziffern;
+  std::int64_t s[L];
+  s[0] = x[0] * y[0];
+  s[1] = x[0] * y[1] + x[1] * y[0];
+  s[2] = x[0] * y[2] + x[1] * y[1] + x[2] * y[0];
+  s[3] = x[0] * y[3] + x[1] * y[2] + x[2] * y[1] + x[3] * y[0];
+  s[4] = x[0] * y[4] + x[1] * y[3] + x[2] * y[2] + x[3] * y[1] + x[4] * y[0];
+  s[5] = x[0] * y[5] + x[1] * y[4] + x[2] * y[3] + x[3] * y[2] + x[4] * y[1] + x[5] * y[0];
+  s[6] = x[0] * y[6] + x[1] * y[5] + x[2] * y[4] + x[3] * y[3] + x[4] * y[2] + x[5] * y[1] +
+         x[6] * y[0];
+  s[7] = x[0] * y[7] + x[1] * y[6] + x[2] * y[5] + x[3] * y[4] + x[4] * y[3] + x[5] * y[2] +
+         x[6] * y[1] + x[7] * y[0];
+  s[8] = x[0] * y[8] + x[1] * y[7] + x[2] * y[6] + x[3] * y[5] + x[4] * y[4] + x[5] * y[3] +
+         x[6] * y[2] + x[7] * y[1] + x[8] * y[0];
+  for (int r = L - 1; r >= 1; --r) {
+    s[r - 1] += s[r] / MP_BASIS;
+    s[r] %= MP_BASIS;
+  }
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(vorzeichen);
+  if (s[0] >= MP_BASIS) {
+    c.Ziffern[0] = s[0] / MP_BASIS;
+    c.Ziffern[1] = s[0] % MP_BASIS;
+    for (int r = 2; r < L; ++r) c.Ziffern[r] = s[r - 1];
+    c.Exponent = static_cast<std::int32_t>(e + 1);
+  } else {
+    for (int r = 0; r < L; ++r) c.Ziffern[r] = s[r];
+    c.Exponent = static_cast<std::int32_t>(e);
+  }
+  return Begrenzt(c);
+}
+
+TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
+  int vorzeichen = a.Vorzeichen * b.Vorzeichen;
+  std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, vorzeichen);
+  if (e < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+  TMPZahl c;
+  for (int i = L - 1; i >= 0; --i) {
+    for (int j = L - 1; j >= 0; --j) {
+      if (i + j > L - 1) continue;
+      std::int64_t p = a.Ziffern[i] * b.Ziffern[j];
+      if (p == 0) continue;
+      TMPZahl t;
+      std::int64_t q = p / MP_BASIS;
+      if (q >= 1) {
+        t.Ziffern[0] = q;
+        t.Ziffern[1] = p % MP_BASIS;
+        t.Exponent = 1 - i - j;
+      } else {
+        t.Ziffern[0] = p;
+        t.Exponent = -i - j;
+      }
+      c = MP_SUMME(c, t);
+    }
+  }
+  c.Exponent = static_cast<std::int32_t>(c.Exponent + e);
+  c.Vorzeichen = static_cast<std::int8_t>(vorzeichen);
+  return Begrenzt(c);
+}
+
+TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
+  auto anhang = [&a] { return "\r\r" + MP_TEXT(a) + "\r\r"; };
+  if (MP_IST_NULL(a)) {
+    Piepen(meldungen,
+           "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_INV<   " + anhang());
+    return MitVorzeichen(MP_MAX, a.Vorzeichen);
+  }
+  if (a.Exponent <= -MP_EXPONENT_GRENZE) {
+    Piepen(meldungen,
+           "BETRAG DES ARGUMENTS ZU KLEIN  beim Aufruf der Function   >MP_INV<   " + anhang());
+    return MitVorzeichen(MP_MAX, a.Vorzeichen);
+  }
+  if (a.Exponent >= MP_EXPONENT_GRENZE) {
+    Piepen(meldungen,
+           "BETRAG DES ARGUMENTS ZU GROSS  beim Aufruf der Function   >MP_INV<   " + anhang());
+    return MP_NULLZAHL;
+  }
+  if (IstEins(MP_BETRAG(a))) return MitVorzeichen(MP_EINS, a.Vorzeichen);
+
+  // Start value good to about 19 digits from extended arithmetic; three Newton
+  // passes then reach the 72 digits.
+  const TMPZahl x = MP_BETRAG(a);
+  long double M = static_cast<long double>(x.Ziffern[0]) +
+                  static_cast<long double>(x.Ziffern[1]) / 1e8L +
+                  static_cast<long double>(x.Ziffern[2]) / 1e16L;
+  long double h = 1e8L / M;
+  TMPZahl y;
+  y.Exponent = -x.Exponent - 1;
+  long double ganz = std::trunc(h);
+  if (ganz >= 1e8L) {
+    // |a| is 1 to 20 digits but not exactly 1 (1E8, 1E-16, 1.000…01): start at
+    // the power of 10^8, normalised, instead of an overfull first limb.
+    y.Ziffern[0] = 1;
+    y.Exponent += 1;
+  } else {
+    y.Ziffern[0] = static_cast<std::int64_t>(ganz);
+    y.Ziffern[1] = static_cast<std::int64_t>(std::trunc((h - ganz) * 1e8L));
+    long double h8 = h * 1e8L;
+    y.Ziffern[2] = static_cast<std::int64_t>(std::trunc((h8 - std::trunc(h8)) * 1e8L));
+  }
+
+  // The iteration runs on |a| and positive y; the sign is the result's only.
+  for (int k = 1;; ++k) {
+    TMPZahl t = MP_DIFFERENZ(MP_EINS, MP_PRODUKT(x, y));
+    TMPZahl y1 = MP_SUMME(y, MP_PRODUKT(t, y));
+    if (k > 8) {
+      meldungen.Fehler(
+          "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function   >MP_INV<    beim Aufruf mit "
+          "dem Wert" +
+          anhang());
+      return Begrenzt(MitVorzeichen(y1, a.Vorzeichen));
+    }
+    if (MP_VERGLEICH(MP_BETRAG(t), MP_EPS_INV) < 0)
+      return Begrenzt(MitVorzeichen(y1, a.Vorzeichen));
+    y = y1;
+  }
+}
+
+TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen) {
+  if (MP_IST_NULL(b) || static_cast<std::int64_t>(a.Exponent) - b.Exponent >= 562)
+    return MitVorzeichen(MP_MAX, a.Vorzeichen * b.Vorzeichen);
+  if (MP_VERGLEICH(a, b) == 0) return MP_EINS;
+  if (MP_VERGLEICH(MP_BETRAG(a), MP_BETRAG(b)) == 0) return MitVorzeichen(MP_EINS, -1);
+  if (MP_IST_NULL(a)) return MP_NULLZAHL;
+  return MP_PRODUKT(a, MP_INV(b, meldungen));
+}
+
+TMPZahl MP_NTEWURZEL(const TMPZahl& a, int n, Meldungen& meldungen) {
+  auto anhang = [&a] { return "\r\r" + MP_TEXT(a) + "\r\r"; };
+  if (MP_IST_NULL(a)) {
+    Piepen(meldungen,
+           "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_NTEWURZEL<    für n = " +
+               std::to_string(n) + anhang());
+    return MP_NULLZAHL;
+  }
+  if (n == 0) {
+    Piepen(meldungen,
+           "DIE  0. WURZEL  KANN NICHT BERECHNET WERDEN !  >MP_NTEWURZEL<    " + anhang());
+    return MitVorzeichen(MP_EINS, a.Vorzeichen);
+  }
+  const TMPZahl x = MP_BETRAG(a);
+  const TMPZahl nZahl = MP_GANZ(n);
+  TMPZahl y =
+      MP_AUS_EXTENDED(1.0L / std::exp(std::log(MP_NACH_EXTENDED(x)) / static_cast<long double>(n)));
+
+  // Newton on y = |a|^(-1/n): y := y - y (x y^n - 1) / n. The stop test is
+  // relative: for a root of 1E-8 the iterate y is 1E8, and its last limb
+  // alone is far above any absolute bound of 1E-57.
+  for (int k = 1;; ++k) {
+    TMPZahl p = x;
+    for (int i = 0; i < n; ++i) p = MP_PRODUKT(p, y);
+    p = MP_DIFFERENZ(p, MP_EINS);
+    p = MP_PRODUKT(p, y);
+    TMPZahl delta = MP_QUOTIENT(p, nZahl, meldungen);
+    y = MP_DIFFERENZ(y, delta);
+    if (k > 8) {
+      Piepen(meldungen,
+             "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function  >MP_NTEWURZEL<  "
+             "für   n = " +
+                 std::to_string(n) + "   beim Aufruf mit dem Wert" + anhang());
+      break;
+    }
+    if (MP_VERGLEICH(MP_BETRAG(delta), MP_PRODUKT(MP_EPS_WURZEL, MP_BETRAG(y))) <= 0) break;
+  }
+  return MP_BETRAG(MP_INV(y, meldungen));
+}
+
+}  // namespace korvane

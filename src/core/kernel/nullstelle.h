@@ -1,0 +1,98 @@
+#pragma once
+// The root finder: all roots of a real polynomial of degree up to 22, found in
+// multi-precision arithmetic and handed back as extended values; and the
+// grouping of roots into distinct roots with multiplicities.
+//
+// Method: make the polynomial monic, split off roots at 0, then repeatedly
+// rescale the rest so that |c[0]| = 1, find one root by Newton's iteration on
+// the (m-1)-th derivative (m = detected multiplicity, at most 5) and deflate by
+// the linear or quadratic factor m times. Roots are not polished against the
+// input afterwards.
+//
+// Where it is weak: the multiplicity test (|F|^2 < 1e-32 and |F'|^2 < 1e-24 at
+// the iterate) cannot tell a tight cluster from a multiple root. Two roots
+// about 1e-10 apart (relative) come out as one double root, three roots 1e-6
+// apart as a double root of F' between them; those roots are then right only
+// to the width of the cluster. Pairs 1e-8 apart and wider, and true multiple
+// roots up to 5, came out within 1e-18 (relative) on the whole test corpus.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/kernel/mpzahl.h"
+#include "core/kernel/polynom.h"
+
+namespace korvane {
+
+class Meldungen;
+class Zufall;
+
+inline constexpr int MAX_NULLSTELLEN = 22;  // roots per polynomial, indices 1..22
+inline constexpr int MAX_VIELFACHHEIT = 5;  // multiplicity the iteration can resolve
+
+// Real or imaginary parts: index 0 unused, roots at 1..n.
+using TWurzelFeld = std::array<long double, MAX_NULLSTELLEN + 1>;
+
+// Why a root search stopped; the number is the reason of its message.
+enum class TNullstellenGrund : std::uint8_t {
+  Keiner = 0,
+  GradZuGross = 1,          // degree above 22
+  VielfachheitZuGross = 2,  // a sixth coincident derivative
+  KeineKonvergenz = 3,      // three exhausted start points, or a deflation out of range
+  IdentischNull = 4,        // every coefficient is zero
+};
+
+// Result of MP_NULLSTELLE. p(s) = Leitkoeffizient * prod (s - (Re[i] + j Im[i])), i = 1..Grad.
+struct TNullstellenErgebnis {
+  int Grad = 0;                     // degree of the input (MP_GRAD), may exceed 22 on refusal
+  long double Leitkoeffizient = 0;  // c[Grad] of the input
+  TWurzelFeld Re{};                 // real parts, roots at 1..Gefunden
+  TWurzelFeld Im{};                 // imaginary parts
+  bool OK = false;                  // true when all Grad roots were found
+  int Gefunden = 0;                 // roots stored (Grad when OK)
+  TNullstellenGrund Grund = TNullstellenGrund::Keiner;  // set when !OK
+};
+
+// One distinct root.
+struct TNullstelle {
+  long double Re = 0;
+  long double Im = 0;
+  std::uint8_t Vielfachheit = 0;  // 1..22
+};
+
+// Distinct roots: indices 1..Anzahl of the same layout as TWurzelFeld.
+struct TNullstellenGruppen {
+  int Anzahl = 0;    // count of distinct roots
+  TWurzelFeld Re{};  // value of the first member
+  TWurzelFeld Im{};
+  std::array<std::uint8_t, MAX_NULLSTELLEN + 1> Vielfachheit{};  // 1..22 at 1..Anzahl
+  bool OK = true;  // false when the root count handed in was outside 0..22
+
+  // Distinct root d (1..Anzahl).
+  TNullstelle Nullstelle(int d) const { return {Re[d], Im[d], Vielfachheit[d]}; }
+};
+
+// Value of the m-th derivative at z and its squared magnitude.
+struct TAbleitungswert {
+  TMPZahl Re, Im, Betrag2;
+};
+
+// F^(m)(X + jY) of c[0..n] by a complex Horner scheme.
+TAbleitungswert AbleitungAuswerten(const TPolynom& c, int n, const TMPZahl& X, const TMPZahl& Y,
+                                   int m);
+
+// All roots of c. Shows its own failure message; restarts draw from `zufall`.
+TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen& meldungen);
+
+// The message every caller shows after a failed search, before it gives up.
+void MeldeNullstellenFehler(Meldungen& meldungen);
+
+// The text of MP_NULLSTELLE's failure box for a reason.
+std::string NullstellenGrundText(TNullstellenGrund grund);
+
+// Groups roots 1..n: equal when identical or when the squared distance is below
+// 1e-12 * min(1, max(|a|^2, |b|^2)); a group keeps its first member's value.
+TNullstellenGruppen NullstellenZusammenfassen(const TWurzelFeld& Re, const TWurzelFeld& Im, int n);
+
+}  // namespace korvane

@@ -1,0 +1,186 @@
+#include "core/kernel/zeitfunktion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvane {
+
+namespace {
+
+// ln(SAETTIGUNG): a product f·e^x whose logarithm reaches it is held there.
+const long double LN_SAETTIGUNG = std::log(SAETTIGUNG);
+// Beyond this exponent e^x itself comes close to the end of the extended range (ln of the
+// largest extended is 11356.5); such factors go through logarithms.
+constexpr long double EXP_GRENZE = 11000.0L;
+
+long double Saettigen(long double y) {
+  if (std::isnan(y)) return 0.0L;
+  return std::clamp(y, -SAETTIGUNG, SAETTIGUNG);
+}
+
+// f·e^x, held at ±SAETTIGUNG; never inf or NaN.
+long double SaettigtesProdukt(long double f, long double x) {
+  if (f == 0.0L || std::isnan(f) || std::isnan(x)) return 0.0L;
+  if (std::isinf(f)) return std::copysign(SAETTIGUNG, f);
+  const long double lnBetrag = std::log(std::fabs(f)) + x;
+  if (lnBetrag >= LN_SAETTIGUNG) return std::copysign(SAETTIGUNG, f);
+  if (x <= EXP_GRENZE) return f * std::exp(x);
+  return std::copysign(std::exp(lnBetrag), f);
+}
+
+// The phasor of one pole while it walks along the grid: E = e^(αt), C = cos βt, S = sin βt.
+struct Zeiger {
+  long double alpha = 0, E = 0, e = 0, C = 1, S = 0, c = 1, s = 0;
+  bool ausserhalb = false;  // α·t left ±EXP_GRENZE: E is taken afresh, not stepped
+
+  void Start(long double a, long double beta, long double t0, long double dt) {
+    alpha = a;
+    const long double x0 = a * t0;
+    ausserhalb = std::fabs(x0) > EXP_GRENZE;
+    E = ausserhalb ? 0.0L : std::exp(x0);
+    e = std::exp(a * dt);
+    C = std::cos(beta * t0);
+    S = std::sin(beta * t0);
+    c = std::cos(beta * dt);
+    s = std::sin(beta * dt);
+  }
+
+  // Advances to t; returns α·t.
+  long double Schritt(long double t) {
+    const long double S1 = S * c + C * s;
+    C = C * c - S * s;
+    S = S1;
+    const long double x = alpha * t;
+    if (std::fabs(x) > EXP_GRENZE) {
+      ausserhalb = true;
+      E = x < 0.0L ? std::exp(x) : 0.0L;
+    } else if (ausserhalb || !std::isfinite(E)) {
+      ausserhalb = false;
+      E = std::exp(x);
+    } else {
+      E *= e;
+    }
+    return x;
+  }
+};
+
+}  // namespace
+
+long double ex(long double x) {
+  if (x >= 16.09L) return 9722954.0L;
+  if (x <= -16.09L) return 1.028494E-7L;
+  return std::exp(x);
+}
+
+long double TZeitterm::Wert(long double t) const {
+  long double f = K;
+  for (int j = 1; j <= N; ++j) f *= t / static_cast<long double>(j);
+  f *= std::sin(beta * t + phi) + static_cast<long double>(sigma);
+  return Saettigen(SaettigtesProdukt(f, alpha * t));
+}
+
+TZeitfunktion Zeitterme(const TPartialbruchzerlegung& pbz) {
+  TZeitfunktion zf;
+  auto termAnhaengen = [&](int k, int l) {
+    if (zf.anzahl >= PB_MAXWURZELN) return;
+    const long double a = pbz.KoeffRe(k, l), b = pbz.KoeffIm(k, l);
+    TZeitterm& z = zf.term(++zf.anzahl);
+    z.N = l - 1;
+    z.alpha = pbz.Re(k);
+    z.beta = std::fabs(pbz.Im(k));
+    z.pol = k;
+    z.potenz = l;
+    if (pbz.Im(k) != 0.0L) {
+      constexpr long double pi = std::numbers::pi_v<long double>;
+      z.K = 2.0L * std::hypot(a, b);
+      if (a > 0.0L)
+        z.phi = std::atan(b / a) + pi / 2.0L;
+      else if (a < 0.0L)
+        z.phi = std::atan(b / a) - pi / 2.0L;
+      else
+        z.phi = b > 0.0L ? pi : 0.0L;
+      z.sigma = 0;
+    } else {
+      z.K = std::hypot(a, b);
+      z.phi = 0.0L;
+      z.sigma = a > 0.0L ? 1 : (a < 0.0L ? -1 : 0);
+    }
+  };
+  for (int durchgang = 1; durchgang <= 3; ++durchgang)
+    for (int k = 1; k <= pbz.d; ++k) {
+      const bool reell = pbz.Im(k) == 0.0L;
+      const int m = pbz.Vielfachheit(k);
+      const bool dabei = (durchgang == 1 && reell && m == 1) ||
+                         (durchgang == 2 && reell && m > 1) || (durchgang == 3 && pbz.Im(k) > 0.0L);
+      if (!dabei) continue;
+      for (int l = m; l >= 1; --l) termAnhaengen(k, l);
+    }
+  return zf;
+}
+
+void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+                          TKurvenSpeicher& speicher) {
+  const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
+  const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);
+  const long double t0 = gitter.tmin - dt;
+  const int zeile = TKurvenSpeicher::ZeitZeile(k);
+
+  std::array<Zeiger, PB_MAXWURZELN + 1> zeiger;
+  for (int p = 1; p <= pbz.d; ++p) zeiger[p].Start(pbz.Re(p), pbz.Im(p), t0, dt);
+
+  long double groesster = 0.0L;
+  for (int i = 1; i <= n; ++i) {
+    const long double t = gitter.tmin + static_cast<long double>(i - 1) * dt;
+    speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) = t;
+    long double y = 0.0L;
+    for (int p = 1; p <= pbz.d; ++p) {
+      Zeiger& z = zeiger[p];
+      const long double x = z.Schritt(t);
+      // Σ_l (KoeffRe·C − KoeffIm·S)·t^(l−1)/(l−1)!, the factor of e^(αt) for this pole.
+      long double f = 0.0L, tPotenz = 1.0L;
+      const int m = pbz.Vielfachheit(p);
+      for (int l = 1; l <= m; ++l) {
+        if (l > 1) tPotenz *= t / static_cast<long double>(l - 1);
+        const long double re = pbz.KoeffRe(p, l), im = pbz.KoeffIm(p, l);
+        if (re == 0.0L && im == 0.0L) continue;
+        f += (re * z.C - im * z.S) * tPotenz;
+      }
+      if (f == 0.0L) continue;
+      long double beitrag = z.ausserhalb ? SaettigtesProdukt(f, x) : f * z.E;
+      if (!std::isfinite(beitrag)) beitrag = SaettigtesProdukt(f, x);
+      y += beitrag;
+    }
+    y = Saettigen(y);
+    speicher.Wert(zeile, i) = y;
+    groesster = std::max(groesster, std::fabs(y));
+  }
+  // Terms that cancel leave rounding traces such as 1E−20 where the signal is 0 (1 − e^−t at
+  // t = 0); values below 1E−15 are cleared. For a curve that stays below 1 the bound shrinks
+  // with it, so a slow, low-gain loop is not wiped out as a whole.
+  const long double schwelle = 1e-15L * std::min(1.0L, groesster);
+  for (int i = 1; i <= n; ++i) {
+    long double& y = speicher.Wert(zeile, i);
+    if (std::fabs(y) < schwelle) y = 0.0L;
+    speicher.Zeitwerte.Aufnehmen(y);
+  }
+}
+
+int TeilverlaeufeBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter,
+                           TKurvenSpeicher& speicher) {
+  const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
+  const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);
+  const TZeitfunktion zf = Zeitterme(pbz);
+  for (int j = 1; j <= zf.anzahl; ++j) {
+    const int zeile = TKurvenSpeicher::ZeitZeile(j + 1);
+    for (int i = 1; i <= n; ++i) {
+      const long double t = gitter.tmin + static_cast<long double>(i - 1) * dt;
+      const long double y = zf.term(j).Wert(t);
+      speicher.Wert(zeile, i) = y;
+      speicher.Zeitwerte.Aufnehmen(y);
+    }
+  }
+  return 1 + zf.anzahl;
+}
+
+}  // namespace korvane

@@ -1,0 +1,66 @@
+#pragma once
+// The base of every fixed-size window of the program: a client area of fixed size with the
+// canvas (Leinwand) painted underneath the controls, the title line (with the clock where the
+// window shows one) and a report when the window closes.
+//
+// The canvas is painted at (0, LeinwandOben()), below a menu bar where the window has one; the
+// controls are placed over it at their fixed pixel positions. A window draws into leinwand() and
+// calls BildZeigen(). Closing by the title bar first asks SchliessenErlaubt(); when the window
+// closes, Geschlossen() is emitted.
+
+#include <QWidget>
+#include <functional>
+
+#include "bilder/leinwand/leinwand.h"
+#include "core/plattform/uhr.h"
+
+class QTimer;
+
+namespace korvane {
+
+// Title line of every window; the main window appends date and time.
+extern const char* const TITELZEILE;
+
+class Festfenster : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Festfenster(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+  ~Festfenster() override;
+
+  Leinwand& leinwand() { return leinwand_; }
+  const Leinwand& leinwand() const { return leinwand_; }
+
+  // Shows what was drawn into the canvas.
+  void BildZeigen();
+
+  // The title line with the clock: title line, date "dd.mm.yy", time and " UHR".
+  static QString TitelMitUhr(const Zeitpunkt& z);
+
+ signals:
+  // The window has closed (by its own button or by the title bar).
+  void Geschlossen();
+
+ protected:
+  // Starts the 100 ms title clock from `uhr`.
+  void StarteTiteluhr(const Uhr& uhr);
+  void StoppeTiteluhr();
+  // The canvas starts this many pixels below the top of the window (the menu bar's height).
+  void SetzeLeinwandOben(int oben) { leinwandOben_ = oben; }
+  int LeinwandOben() const { return leinwandOben_; }
+  // False keeps the window open when the title bar closes it (the window has said why).
+  virtual bool SchliessenErlaubt() { return true; }
+
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Titeluhr();
+
+  Leinwand leinwand_;
+  int leinwandOben_ = 0;
+  const Uhr* uhr_ = nullptr;
+  QTimer* titeluhr_ = nullptr;
+};
+
+}  // namespace korvane

@@ -1,0 +1,89 @@
+#include "fenster/haupt/bildsteuerung.h"
+
+#include <QApplication>
+
+#include "core/ablauf/sitzung.h"
+
+namespace korvane {
+
+Bildsteuerung::Bildsteuerung(Sitzung& s, Meldungen& m, Bildflaeche& flaeche)
+    : s_(s), m_(m), flaeche_(flaeche) {}
+
+TBildKontext Bildsteuerung::Kontext() {
+  return {s_, plot_, flaeche_.BildLeinwand(), flaeche_.BildSchema(), m_};
+}
+
+void Bildsteuerung::Uebernehmen() {
+  flaeche_.BildUebernehmen(plot_.Optionen, QString::fromStdString(plot_.Statustext),
+                           QString::fromStdString(s_.einstellungen.Bildueberschrift));
+}
+
+// Computes and draws a whole picture with the wait cursor; a failed calculation leaves the
+// screen as it was (or returns to the block diagram after a refused data-set list).
+void Bildsteuerung::Zeichne(Bild& bild) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TBildKontext k = Kontext();
+  const bool ok = bild.Zeichnen(k);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    if (s_.ergebnis.ZumBlockbild) flaeche_.ZeigeBlockbild();
+    return;
+  }
+  flaeche_.NeuesBild();
+  Uebernehmen();
+}
+
+void Bildsteuerung::Starte(Ansicht a, int signal) {
+  Bild* bild = tafel_.Fuer(a);
+  if (!bild) return;
+  TBildKontext k = Kontext();
+  bild->Vorbereiten(k, signal);
+  Zeichne(*bild);
+}
+
+void Bildsteuerung::Sbar_klick() {
+  TBildKontext k = Kontext();
+  Ausfuehren(tafel_.Sbar_klick(k));
+}
+
+void Bildsteuerung::Optionsknopf(int knopf) {
+  TBildKontext k = Kontext();
+  Ausfuehren(tafel_.Optionsknopf(k, knopf));
+}
+
+void Bildsteuerung::Ausfuehren(const TAuftrag& auftrag) {
+  switch (auftrag.art) {
+    case AuftragArt::Nichts:
+      return;
+    case AuftragArt::Bild:
+      if (Bild* bild = tafel_.Fuer(auftrag.ansicht)) Zeichne(*bild);
+      return;
+    case AuftragArt::Kurve:
+      if (Bild* bild = tafel_.Fuer(auftrag.ansicht)) {
+        TBildKontext k = Kontext();
+        bild->ZeichneKurve(k, auftrag.kurve);
+        Uebernehmen();
+      }
+      return;
+    case AuftragArt::Knoepfe:
+      Uebernehmen();
+      return;
+    case AuftragArt::Anzeige:
+      if (Bild* anzeige = tafel_.Fuer(auftrag.anzeige)) Zeichne(*anzeige);
+      return;
+    case AuftragArt::Bereich:
+      if (neben_) neben_->BereichOeffnen(auftrag.ansicht, auftrag.knopf);
+      return;
+    case AuftragArt::Cursor:
+      if (neben_) neben_->CursorSchalten();
+      return;
+    case AuftragArt::Verbot:
+      flaeche_.Variationsverbot();
+      return;
+    case AuftragArt::Blockbild:
+      flaeche_.ZeigeBlockbild();
+      return;
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+#pragma once
+// The picture control of the main window: starts a picture from a menu command, forwards clicks
+// on the option panel and the status bar to the picture on screen (through the table of
+// pictures) and carries out what the picture answers. After every drawing call the window takes
+// over the picture's button states, captions, status text and heading, and shows the canvas.
+
+#include <QString>
+
+#include "bilder/bildtafel/bildtafel.h"
+#include "bilder/plots/plotzustand.h"
+
+namespace korvane {
+
+class Leinwand;
+class Meldungen;
+struct Sitzung;
+struct TFarbschema;
+
+// What the picture control needs of the main window.
+class Bildflaeche {
+ public:
+  virtual ~Bildflaeche() = default;
+  virtual Leinwand& BildLeinwand() = 0;
+  virtual const TFarbschema& BildSchema() const = 0;
+  // A new picture replaces the panels of the block diagram and of the cursors by the option
+  // panel.
+  virtual void NeuesBild() = 0;
+  // The option panel as the picture set it (states and captions), the status text and the
+  // heading; then the canvas is shown.
+  virtual void BildUebernehmen(const TOptionsfeld& optionen, const QString& statustext,
+                               const QString& ueberschrift) = 0;
+  virtual void ZeigeBlockbild() = 0;
+  virtual void Variationsverbot() = 0;
+};
+
+// The windows a picture can open: the range windows and the cursors. Until they exist a click
+// on their buttons does nothing.
+class Nebenfenster {
+ public:
+  virtual ~Nebenfenster() = default;
+  // The range window of option button `knopf` (OK_BXACHSE, OK_BYACHSE1, OK_BYACHSE2,
+  // OK_BVARPAR) for picture `ansicht`.
+  virtual void BereichOeffnen(Ansicht ansicht, int knopf) = 0;
+  virtual void CursorSchalten() = 0;
+};
+
+class Bildsteuerung {
+ public:
+  Bildsteuerung(Sitzung& s, Meldungen& m, Bildflaeche& flaeche);
+
+  TPlotZustand& plot() { return plot_; }
+  Bildtafel& tafel() { return tafel_; }
+  void SetzeNebenfenster(Nebenfenster* n) { neben_ = n; }
+
+  // True when picture `a` exists (a menu command of a picture still to come does nothing).
+  bool HatBild(Ansicht a) const { return tafel_.Fuer(a) != nullptr; }
+  // A menu command: what the picture sets first (`signal`: the kind of input of a time
+  // response), then the picture computed and drawn.
+  void Starte(Ansicht a, int signal);
+  void Sbar_klick();
+  void Optionsknopf(int knopf);
+  void Ausfuehren(const TAuftrag& auftrag);
+
+ private:
+  TBildKontext Kontext();
+  void Zeichne(Bild& bild);
+  void Uebernehmen();
+
+  Sitzung& s_;
+  Meldungen& m_;
+  Bildflaeche& flaeche_;
+  TPlotZustand plot_;
+  Bildtafel tafel_;
+  Nebenfenster* neben_ = nullptr;
+};
+
+}  // namespace korvane

@@ -1,0 +1,38 @@
+// Program entry: the program state, the message boxes and the main window.
+#include <QApplication>
+#include <QStyleFactory>
+#include <clocale>
+
+#include "core/ablauf/sitzung.h"
+#include "core/datei/datensatzdatei.h"
+#include "fenster/basis/meldungen_gui.h"
+#include "fenster/datensatz/datensatzfenster.h"
+#include "fenster/eingabe/eingabefenster.h"
+#include "fenster/haupt/fensterverbund.h"
+#include "fenster/haupt/hauptfenster.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Qt has set the process locale from the environment; numbers are read and
+  // written with a decimal point whatever the user's locale says.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+  korvane::Sitzung sitzung;
+  korvane::Startwerte(sitzung);
+  sitzung.slotLeser = korvane::SlotLeser({});
+
+  korvane::MeldungenFenster meldungen;
+  korvane::Hauptfenster fenster(sitzung, meldungen);
+  meldungen.SetzeEltern(&fenster);
+
+  // Block entry and data-set windows: created once, owned by the main window,
+  // shown when a block is clicked or a data-set menu item is chosen.
+  auto* eingabe = new korvane::TForm2(sitzung, meldungen, &fenster);
+  auto* datensaetze = new korvane::TForm3(sitzung, meldungen, {}, &fenster);
+  korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
+  korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
+
+  fenster.show();
+  return app.exec();
+}

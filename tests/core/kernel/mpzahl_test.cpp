@@ -1,0 +1,373 @@
+#include "core/kernel/mpzahl.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/kernel/mp_hilfen.h"
+#include "core/plattform/meldungen.h"
+
+using namespace korvane;
+using mptest::Exakt;
+using mptest::MP;
+
+namespace {
+
+TMPZahl Zahl(int vz, int e, std::vector<std::int64_t> limbs) {
+  TMPZahl x;
+  x.Vorzeichen = static_cast<std::int8_t>(vz);
+  x.Exponent = e;
+  for (std::size_t i = 0; i < limbs.size(); ++i) x.Ziffern[i] = limbs[i];
+  return x;
+}
+
+std::string Nullen(int n) {
+  return std::string(n, '0');
+}
+
+// Random normalised numbers that exercise carries and borrows across all nine
+// limbs: limbs are often 0 or 99999999, the leading limb often small.
+class Zufallszahlen {
+ public:
+  explicit Zufallszahlen(unsigned saat) : gen_(saat) {}
+
+  std::int64_t Limb() {
+    switch (gen_() % 6) {
+      case 0:
+        return 0;
+      case 1:
+        return 99999999;
+      case 2:
+        return gen_() % 10;
+      default:
+        return gen_() % 100000000;
+    }
+  }
+  TMPZahl Zahl(int emin, int emax) {
+    TMPZahl x;
+    x.Vorzeichen = gen_() % 2 ? 1 : -1;
+    x.Exponent = emin + static_cast<int>(gen_() % (emax - emin + 1));
+    x.Ziffern[0] = gen_() % 3 == 0 ? 1 + gen_() % 9 : 1 + gen_() % 99999999;
+    if (gen_() % 8 == 0) x.Ziffern[0] = 99999999;
+    int laenge = 1 + static_cast<int>(gen_() % MP_LIMBS);
+    for (int i = 1; i < laenge; ++i) x.Ziffern[i] = Limb();
+    return x;
+  }
+  unsigned Wuerfel(unsigned n) { return gen_() % n; }
+
+ private:
+  std::mt19937 gen_;
+};
+
+}  // namespace
+
+TEST(MPZahl, AusExtendedHaeltAchtzehnStellen) {
+  struct Fall {
+    const char* name;
+    long double v;
+    TMPZahl erwartet;
+  };
+  const Fall faelle[] = {
+      {"123456.789", 123456.789L, Zahl(1, 0, {123456, 78900000})},
+      {"-0.5", -0.5L, Zahl(-1, -1, {50000000})},
+      {"1E-6", 1e-6L, Zahl(1, -1, {100})},
+      {"1E10", 1e10L, Zahl(1, 1, {100})},
+      {"-1E-10", -1e-10L, Zahl(-1, -2, {1000000})},
+      {"0.1 (18 digits of extended 0.1)", 0.1L, Zahl(1, -1, {10000000})},
+      {"-0.707", -0.707L, Zahl(-1, -1, {70700000})},
+      {"0", 0.0L, MP_NULLZAHL},
+      {"-0 is zero with sign +1", -0.0L, MP_NULLZAHL},
+      {"1/3 fills three limbs", 1.0L / 3.0L, Zahl(1, -1, {33333333, 33333333, 33000000})},
+      {"extended max becomes MP_MAX", 1.18e4932L, MP_MAX},
+      {"1E4490 is beyond MP_MAX", -1e4490L,
+       Zahl(-1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999})},
+      {"1E-4490 underflows", 1e-4490L, MP_NULLZAHL},
+      {"infinity", -std::numeric_limits<long double>::infinity(),
+       Zahl(-1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(MP_AUS_EXTENDED(f.v), f.erwartet);
+  }
+}
+
+TEST(MPZahl, NachExtendedUndText) {
+  EXPECT_EQ(MP_NACH_EXTENDED(MP_AUS_EXTENDED(0.1L)), 0.1L);
+  EXPECT_EQ(MP_NACH_EXTENDED(MP_AUS_EXTENDED(-123456.789L)), -123456.789L);
+  EXPECT_EQ(MP_NACH_EXTENDED(MP("1.5e-4000")), 1.5e-4000L);
+  EXPECT_EQ(MP_NACH_EXTENDED(MP_MAX), 9.99999999999999999995e4488L);
+  EXPECT_TRUE(std::isfinite(MP_NACH_EXTENDED(MP_MAX)));
+
+  EXPECT_EQ(MP_TEXT(MP_NULLZAHL), "+0." + Nullen(56) + "E+0000");
+  EXPECT_EQ(MP_TEXT(MP_EINS), "+1." + Nullen(56) + "E+0000");
+  EXPECT_EQ(MP_TEXT(MP_AUS_EXTENDED(-0.5L)), "-50000000." + Nullen(56) + "E-0008");
+  // The ninth limb is not shown.
+  EXPECT_EQ(MP_TEXT(Zahl(1, -1, {5, 0, 0, 0, 0, 0, 0, 1, 7})),
+            "+5." + Nullen(48) + "00000001E-0008");
+}
+
+TEST(MPZahl, KonstantenUndVergleich) {
+  EXPECT_EQ(MP_EPS_INV, MP("1e-63"));
+  EXPECT_EQ(MP_EPS_WURZEL, MP("1e-57"));
+  EXPECT_EQ(MP_EPS_GRAD, MP("1e-1000"));
+  EXPECT_EQ(MP_EINS, MP("1"));
+
+  struct Fall {
+    const char* a;
+    const char* b;
+    int erwartet;
+  };
+  const Fall faelle[] = {
+      {"0", "0", 0},
+      {"0", "1e-500", -1},
+      {"0", "-3", 1},
+      {"2", "0", 1},
+      {"-2", "0", -1},
+      {"1", "-1", 1},
+      {"-1", "1", -1},
+      {"1e8", "99999999", 1},
+      {"-1e8", "-99999999", -1},
+      {"1.000000000000000000000000000000000000000000000000000000000000001", "1", 1},
+      {"-5", "-5", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.a) + " vs " + f.b);
+    EXPECT_EQ(MP_VERGLEICH(MP(f.a), MP(f.b)), f.erwartet);
+  }
+}
+
+TEST(MPZahl, SummeUndDifferenzExakteFaelle) {
+  struct Fall {
+    const char* name;
+    TMPZahl ergebnis;
+    TMPZahl erwartet;
+  };
+  const TMPZahl a = MP("-3.25");
+  const Fall faelle[] = {
+      {"0 - 0 is +0", MP_DIFFERENZ(MP_NULLZAHL, MP_NULLZAHL), MP_NULLZAHL},
+      {"a - a is +0", MP_DIFFERENZ(a, a), MP_NULLZAHL},
+      {"0 - b negates b", MP_DIFFERENZ(MP_NULLZAHL, a), MP("3.25")},
+      {"a + (-a) is +0", MP_SUMME(a, MP_BETRAG(a)), MP_NULLZAHL},
+      {"carry through all limbs",
+       MP_SUMME(Zahl(1, 0,
+                     {99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999,
+                      99999999, 99999999}),
+                Zahl(1, -8, {1})),
+       Zahl(1, 1, {1})},
+      {"borrow through all limbs", MP_DIFFERENZ(MP("1"), Zahl(1, -8, {1})),
+       Zahl(1, -1,
+            {99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999})},
+      {"mixed signs", MP_SUMME(MP("-1.5"), MP("0.25")), MP("-1.25")},
+      {"both negative", MP_DIFFERENZ(MP("-1.5"), MP("-0.25")), MP("-1.25")},
+      {"negative minus positive", MP_DIFFERENZ(MP("-1.5"), MP("0.25")), MP("-1.75")},
+      {"operand far below is dropped", MP_SUMME(MP("1e80"), MP("1")), MP("1e80")},
+      {"sum beyond the range is MP_MAX", MP_SUMME(Zahl(-1, 561, {99999999}), Zahl(-1, 561, {1})),
+       MP_DIFFERENZ(MP_NULLZAHL, MP_MAX)},
+      {"difference below the range is 0",
+       MP_DIFFERENZ(Zahl(1, -561, {1, 0, 0, 0, 0, 0, 0, 0, 5}), Zahl(1, -561, {1})), MP_NULLZAHL},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(f.ergebnis, f.erwartet);
+  }
+}
+
+TEST(MPZahl, ProduktGleichTeilproduktweiseSummiert) {
+  // The column-sum product must reproduce the partial-product-by-partial-product
+  // sum to the last limb, also where a carry reaches the leading limb.
+  Zufallszahlen z(4711);
+  const TMPZahl voll = Zahl(
+      1, 0,
+      {99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999});
+  ASSERT_EQ(MP_PRODUKT(voll, voll), MP_PRODUKT_TEILPRODUKTE(voll, voll));
+  for (int i = 0; i < 200000; ++i) {
+    TMPZahl a = z.Zahl(-20, 20), b = z.Zahl(-20, 20);
+    ASSERT_EQ(MP_PRODUKT(a, b), MP_PRODUKT_TEILPRODUKTE(a, b))
+        << mptest::Zeige(a) << " * " << mptest::Zeige(b);
+  }
+}
+
+TEST(MPZahl, ArithmetikGegenExakteReferenz) {
+  Zufallszahlen z(160548);
+  for (int i = 0; i < 20000; ++i) {
+    const bool rand = z.Wuerfel(4) == 0;
+    TMPZahl a = rand ? z.Zahl(540, 561) : z.Zahl(-6, 6);
+    TMPZahl b = z.Zahl(-6, 6);
+    if (z.Wuerfel(3) == 0) b.Exponent = a.Exponent - static_cast<int>(z.Wuerfel(10));
+    if (z.Wuerfel(2) == 0) std::swap(a, b);
+    const Exakt ea = Exakt::Aus(a), eb = Exakt::Aus(b);
+    const long long emax = std::max(a.Exponent, b.Exponent);
+    SCOPED_TRACE(mptest::Zeige(a) + " , " + mptest::Zeige(b));
+
+    // Sums drop what falls below the last limb of the larger operand, plus a
+    // limb when a carry reaches the front: at most two units there.
+    TMPZahl s = MP_SUMME(a, b);
+    if (MP_BETRAG(s) != MP_MAX) {
+      ASSERT_TRUE(mptest::HoechstensAbstand(Exakt::Aus(s), ea + eb, Exakt::Einheiten(2, emax - 7)));
+    }
+    TMPZahl d = MP_DIFFERENZ(a, b);
+    if (MP_BETRAG(d) != MP_MAX) {
+      ASSERT_TRUE(mptest::HoechstensAbstand(Exakt::Aus(d), ea - eb, Exakt::Einheiten(2, emax - 7)));
+    }
+
+    // Products keep the partial products a[i]*b[j] with i + j <= 8; the rest is
+    // below 9 * 10^8 units of the ninth limb.
+    const long long e = static_cast<long long>(a.Exponent) + b.Exponent;
+    TMPZahl p = MP_PRODUKT(a, b);
+    if (e > 561) {
+      ASSERT_EQ(MP_BETRAG(p), MP_MAX);
+      ASSERT_EQ(p.Vorzeichen, a.Vorzeichen * b.Vorzeichen);
+    } else if (e < -561) {
+      ASSERT_EQ(p, MP_NULLZAHL);
+    } else if (MP_BETRAG(p) == MP_MAX) {
+      // only when the leading carry takes the product past the range
+      ASSERT_GT((ea * eb).Hoch() - 1, 561);
+    } else {
+      ASSERT_TRUE(
+          mptest::HoechstensAbstand(Exakt::Aus(p), ea * eb, Exakt::Einheiten(900000000, e - 8)));
+      ASSERT_EQ(p.Vorzeichen, a.Vorzeichen * b.Vorzeichen);
+    }
+  }
+}
+
+TEST(MPZahl, KehrwertUndQuotient) {
+  MeldungsProtokoll m;
+  Zufallszahlen z(99);
+  for (int i = 0; i < 3000; ++i) {
+    TMPZahl x = z.Zahl(-500, 500);
+    TMPZahl y = MP_INV(x, m);
+    // x * y = 1 - t with |t| below 1E-63 before the last correction, then
+    // the truncations of one product and one sum.
+    Exakt rest = Exakt::Aus(x) * Exakt::Aus(y) - Exakt::Aus(MP_EINS);
+    rest.vz = 1;
+    ASSERT_TRUE(mptest::HoechstensAbstand(Exakt::Aus(x) * Exakt::Aus(y), Exakt::Aus(MP_EINS),
+                                          Exakt::Einheiten(100, -7)))
+        << mptest::Zeige(x);
+    ASSERT_EQ(y.Vorzeichen, x.Vorzeichen);
+  }
+  EXPECT_TRUE(m.leer()) << m.letzte().text;
+
+  struct Fall {
+    const char* name;
+    TMPZahl ergebnis;
+    TMPZahl erwartet;
+  };
+  const TMPZahl x = MP("-7.25e40");
+  const Fall faelle[] = {
+      {"x / x", MP_QUOTIENT(x, x, m), MP_EINS},
+      {"x / -x", MP_QUOTIENT(x, MP_BETRAG(x), m), MP("-1")},
+      {"x / 0", MP_QUOTIENT(x, MP_NULLZAHL, m),
+       Zahl(-1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999})},
+      {"0 / x", MP_QUOTIENT(MP_NULLZAHL, x, m), MP_NULLZAHL},
+      {"too far apart", MP_QUOTIENT(MP("1e2000"), MP("1e-2500"), m), MP_MAX},
+      {"1 / 1", MP_INV(MP_EINS, m), MP_EINS},
+      {"1 / -1", MP_INV(MP("-1"), m), MP("-1")},
+      {"1 / 4", MP_INV(MP("4"), m), MP("0.25")},
+      {"1 / -2 (negative argument)", MP_INV(MP("-2"), m), MP("-0.5")},
+      {"1 / 1E8 is normalised", MP_INV(MP("1e8"), m), MP("1e-8")},
+      {"1 / 1E-16 is normalised", MP_INV(MP("1e-16"), m), MP("1e16")},
+      {"7 / 7.0", MP_QUOTIENT(MP("7"), MP("7.0"), m), MP_EINS},
+      {"1 / 3 to the last limb", MP_INV(MP("3"), m),
+       Zahl(1, -1,
+            {33333333, 33333333, 33333333, 33333333, 33333333, 33333333, 33333333, 33333333,
+             66666666})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(f.ergebnis, f.erwartet);
+  }
+  EXPECT_TRUE(m.leer()) << m.letzte().text;
+  EXPECT_EQ(MP_VERGLEICH(MP_INV(MP("1e8"), m), MP("1e-8")), 0);
+
+  // |3 * (1/3) - 1| < 1E-63
+  TMPZahl drittel = MP_INV(MP("3"), m);
+  EXPECT_TRUE(mptest::HoechstensAbstand(Exakt::Aus(MP("3")) * Exakt::Aus(drittel),
+                                        Exakt::Aus(MP_EINS), Exakt::Aus(MP("1e-63"))));
+  EXPECT_EQ(MP_INV(MP("-3"), m).Vorzeichen, -1);
+  EXPECT_TRUE(m.leer());
+}
+
+TEST(MPZahl, NteWurzel) {
+  MeldungsProtokoll m;
+  EXPECT_EQ(MP_NTEWURZEL(MP("-8"), 3, m), MP("2"));
+  EXPECT_EQ(MP_NTEWURZEL(MP("1"), 5, m), MP_EINS);
+
+  const TMPZahl sqrt2 = MP("1.41421356237309504880168872420969807856967187537694807317667973799");
+  struct Fall {
+    const char* name;
+    TMPZahl wurzel;
+    TMPZahl erwartet;
+    const char* grenze;
+  };
+  const Fall faelle[] = {
+      {"sqrt 2", MP_NTEWURZEL(MP("2"), 2, m), sqrt2, "1e-63"},
+      {"sqrt 2E-16 (tiny root)", MP_NTEWURZEL(MP("2e-16"), 2, m), MP_PRODUKT(sqrt2, MP("1e-8")),
+       "1e-71"},
+      {"5th root of 32E-40", MP_NTEWURZEL(MP("32e-40"), 5, m), MP("2e-8"), "1e-71"},
+      {"22nd root of 1E-176", MP_NTEWURZEL(MP("1e-176"), 22, m), MP("1e-8"), "1e-71"},
+      {"cube root of 1E300", MP_NTEWURZEL(MP("1e300"), 3, m), MP("1e100"), "1e37"},
+      {"first root of -0.25", MP_NTEWURZEL(MP("-0.25"), 1, m), MP("0.25"), "1e-66"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(f.wurzel.Vorzeichen, 1);
+    EXPECT_TRUE(mptest::HoechstensAbstand(Exakt::Aus(f.wurzel), Exakt::Aus(f.erwartet),
+                                          Exakt::Aus(MP(f.grenze))));
+  }
+  EXPECT_TRUE(m.leer()) << m.letzte().text;
+
+  // A sweep of small roots: the relative stop test converges everywhere.
+  for (int n = 2; n <= 6; ++n) {
+    for (int e = -70; e <= 0; e += 3) {
+      TMPZahl x = MP("2.5e" + std::to_string(e * n));
+      TMPZahl r = MP_NTEWURZEL(x, n, m);
+      ASSERT_TRUE(m.leer()) << "n = " << n << ", e = " << e << ": " << m.letzte().text;
+      long double rl = MP_NACH_EXTENDED(r);
+      long double soll = std::pow(2.5L, 1.0L / n) * std::pow(10.0L, e);
+      ASSERT_NEAR(rl / soll, 1.0L, 1e-17L) << "n = " << n << ", e = " << e;
+    }
+  }
+}
+
+TEST(MPZahl, MeldungenDerIterationen) {
+  struct Fall {
+    const char* name;
+    TMPZahl (*rechnung)(Meldungen&);
+    TMPZahl ergebnis;
+    std::string text;
+    int piepser;
+  };
+  const std::string anhangNull = "\r\r+0." + Nullen(56) + "E+0000\r\r";
+  const Fall faelle[] = {
+      {"1 / 0", [](Meldungen& m) { return MP_INV(MP_NULLZAHL, m); }, MP_MAX,
+       "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_INV<   " + anhangNull, 1},
+      {"1 / tiny", [](Meldungen& m) { return MP_INV(MP("-1e-4488"), m); },
+       Zahl(-1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999}),
+       "BETRAG DES ARGUMENTS ZU KLEIN  beim Aufruf der Function   >MP_INV<   \r\r-1." + Nullen(56) +
+           "E-4488\r\r",
+       1},
+      {"1 / huge", [](Meldungen& m) { return MP_INV(MP("-1e4488"), m); }, MP_NULLZAHL,
+       "BETRAG DES ARGUMENTS ZU GROSS  beim Aufruf der Function   >MP_INV<   \r\r-1." + Nullen(56) +
+           "E+4488\r\r",
+       1},
+      {"root of 0", [](Meldungen& m) { return MP_NTEWURZEL(MP_NULLZAHL, 3, m); }, MP_NULLZAHL,
+       "UNZULÄSSIGES ARGUMENT    0    beim Aufruf der Function   >MP_NTEWURZEL<    für n = 3" +
+           anhangNull,
+       1},
+      {"0th root", [](Meldungen& m) { return MP_NTEWURZEL(MP("-2"), 0, m); }, MP("-1"),
+       "DIE  0. WURZEL  KANN NICHT BERECHNET WERDEN !  >MP_NTEWURZEL<    \r\r-2." + Nullen(56) +
+           "E+0000\r\r",
+       1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll m;
+    EXPECT_EQ(f.rechnung(m), f.ergebnis);
+    ASSERT_EQ(m.meldungen.size(), 1u);
+    EXPECT_EQ(m.letzte().art, MeldungsArt::Fehler);
+    EXPECT_EQ(m.letzte().text, f.text);
+    EXPECT_EQ(m.piepser, f.piepser);
+  }
+}

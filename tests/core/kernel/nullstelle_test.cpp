@@ -1,0 +1,309 @@
+#include "core/kernel/nullstelle.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "core/kernel/mp_hilfen.h"
+#include "core/kernel/nullstelle_korpus.h"
+#include "core/plattform/meldungen.h"
+#include "core/plattform/zufall.h"
+
+using namespace korvane;
+using mptest::MP;
+
+namespace {
+
+using Komplex = std::complex<long double>;
+
+TPolynom Poly(std::initializer_list<const char*> aufsteigend) {
+  TPolynom p;
+  int i = 0;
+  for (const char* c : aufsteigend) p[i++] = MP(c);
+  return p;
+}
+
+TNullstellenErgebnis Suche(const TPolynom& p, MeldungsProtokoll& m) {
+  Zufall z(160548);
+  return MP_NULLSTELLE(p, z, m);
+}
+
+std::string Wurzeltext(const TNullstellenErgebnis& e) {
+  std::string s;
+  char buf[128];
+  for (int i = 1; i <= e.Gefunden; ++i) {
+    std::snprintf(buf, sizeof buf, "\n  %d: %.20Lg %+.20Lg j", i, e.Re[i], e.Im[i]);
+    s += buf;
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(Nullstelle, FesteErgebnisse) {
+  struct Fall {
+    const char* name;
+    TPolynom p;
+    int grad;
+    long double leit;
+    std::vector<Komplex> wurzeln;  // in the order found
+    long double toleranz;          // 0: exactly
+  };
+  const Fall faelle[] = {
+      {"s^2 + 1", Poly({"1", "0", "1"}), 2, 1, {{0, 1}, {0, -1}}, 0},
+      {"(s + 1)^3", Poly({"1", "3", "3", "1"}), 3, 1, {{-1, 0}, {-1, 0}, {-1, 0}}, 0},
+      {"2 s^3", Poly({"0", "0", "0", "2"}), 3, 2, {{0, 0}, {0, 0}, {0, 0}}, 0},
+      {"constant 5", Poly({"5"}), 0, 5, {}, 0},
+      {"s^2 + 3s + 2", Poly({"2", "3", "1"}), 2, 1, {{-1, 0}, {-2, 0}}, 0},
+      {"s^3 + 2s^2 + 2s + 1",
+       Poly({"1", "2", "2", "1"}),
+       3,
+       1,
+       {{-0.5L, 0.8660254037844386468L}, {-0.5L, -0.8660254037844386468L}, {-1, 0}},
+       1e-19L},
+      {"(s+1)(s+2)(s+3)(s+4)",
+       Poly({"24", "50", "35", "10", "1"}),
+       4,
+       1,
+       {{-2, 0}, {-3, 0}, {-1, 0}, {-4, 0}},
+       0},
+      {"(s + 1)^5",
+       Poly({"1", "5", "10", "10", "5", "1"}),
+       5,
+       1,
+       {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}},
+       1e-18L},
+      {"1 + 1E8 s", Poly({"1", "1e8"}), 1, 1e8L, {{-1e-8L, 0}}, 0},
+      {"(1 + 1E8 s)^2", Poly({"1", "2e8", "1e16"}), 2, 1e16L, {{-1e-8L, 0}, {-1e-8L, 0}}, 1e-26L},
+      {"(1 + 1E8 s)(1 + 5E7 s), slow PT2",
+       Poly({"1", "1.5e8", "5e15"}),
+       2,
+       5e15L,
+       {{-1e-8L, 0}, {-2e-8L, 0}},
+       1e-26L},
+      {"tiny real part cleaned up: (1E-25, +-3)",
+       Poly({"9", "-2e-25", "1"}),
+       2,
+       1,
+       {{0, 3}, {0, -3}},
+       0},
+      {"zero roots then s + 2", Poly({"0", "0", "2", "1"}), 3, 1, {{0, 0}, {0, 0}, {-2, 0}}, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll m;
+    TNullstellenErgebnis e = Suche(f.p, m);
+    EXPECT_TRUE(e.OK);
+    EXPECT_TRUE(m.leer()) << m.letzte().text;
+    EXPECT_EQ(e.Grad, f.grad);
+    EXPECT_EQ(e.Leitkoeffizient, f.leit);
+    ASSERT_EQ(e.Gefunden, static_cast<int>(f.wurzeln.size())) << Wurzeltext(e);
+    for (int i = 1; i <= e.Gefunden; ++i) {
+      const Komplex soll = f.wurzeln[i - 1];
+      if (f.toleranz == 0) {
+        EXPECT_EQ(e.Re[i], soll.real()) << "root " << i << Wurzeltext(e);
+        EXPECT_EQ(e.Im[i], soll.imag()) << "root " << i << Wurzeltext(e);
+      } else {
+        EXPECT_NEAR(e.Re[i], soll.real(), f.toleranz) << "root " << i << Wurzeltext(e);
+        EXPECT_NEAR(e.Im[i], soll.imag(), f.toleranz) << "root " << i << Wurzeltext(e);
+        if (soll.imag() == 0) {
+          EXPECT_EQ(e.Im[i], 0.0L) << "root " << i;
+        }
+      }
+    }
+    for (int i = e.Gefunden + 1; i <= MAX_NULLSTELLEN; ++i) {
+      EXPECT_EQ(e.Re[i], 0.0L);
+      EXPECT_EQ(e.Im[i], 0.0L);
+    }
+  }
+}
+
+TEST(Nullstelle, AbbruecheMitGrundUndMeldung) {
+  TPolynom grad24;
+  grad24[0] = MP_EINS;
+  grad24[24] = MP_EINS;
+  TPolynom fastNull;  // only coefficients below the degree threshold
+  fastNull[3] = MP("1e-1005");
+  TPolynom sechsfach = Poly({"1", "6", "15", "20", "15", "6", "1"});
+
+  struct Fall {
+    const char* name;
+    TPolynom p;
+    TNullstellenGrund grund;
+    int grad;
+    const char* grundtext;
+  };
+  const Fall faelle[] = {
+      {"(s + 1)^6: multiplicity", sechsfach, TNullstellenGrund::VielfachheitZuGross, 6,
+       "     DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"},
+      {"degree 24", grad24, TNullstellenGrund::GradZuGross, 24,
+       "        DER GRAD DES POLYNOMS IST ZU GROSS"},
+      {"zero polynomial", TPolynom{}, TNullstellenGrund::IdentischNull, 0,
+       "        DAS POLYNOM IST IDENTISCH NULL"},
+      {"nothing above 1E-1000", fastNull, TNullstellenGrund::IdentischNull, 0,
+       "        DAS POLYNOM IST IDENTISCH NULL"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll m;
+    TNullstellenErgebnis e = Suche(f.p, m);
+    EXPECT_FALSE(e.OK);
+    EXPECT_EQ(e.Grund, f.grund);
+    EXPECT_EQ(e.Grad, f.grad);
+    EXPECT_EQ(e.Gefunden, 0);
+    // exactly one box: no kernel message before the reason
+    ASSERT_EQ(m.meldungen.size(), 1u);
+    EXPECT_EQ(m.piepser, 0);
+    EXPECT_EQ(m.letzte().art, MeldungsArt::Fehler);
+    EXPECT_EQ(m.letzte().text,
+              std::string("DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r") + f.grundtext +
+                  "\r\r");
+  }
+
+  MeldungsProtokoll m;
+  MeldeNullstellenFehler(m);
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().titel, "PROBLEM");
+  EXPECT_EQ(m.letzte().text,
+            "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG\rDIE RECHNUNG WURDE ABGEBROCHEN !");
+}
+
+TEST(Nullstelle, AbleitungenExakt) {
+  // p = 1 + 2s + 3s^2 + 4s^3 at z = 2 - j (all exact in decimal)
+  const TPolynom p = Poly({"1", "2", "3", "4"});
+  const Komplex z(2, -1);
+  const Komplex werte[] = {
+      1.0L + 2.0L * z + 3.0L * z * z + 4.0L * z * z * z,  // F
+      2.0L + 6.0L * z + 12.0L * z * z,                    // F'
+      6.0L + 24.0L * z,                                   // F''
+      {24, 0},                                            // F'''
+      {0, 0},                                             // F''''
+  };
+  for (int m = 0; m <= 4; ++m) {
+    SCOPED_TRACE("derivative " + std::to_string(m));
+    TAbleitungswert w = AbleitungAuswerten(p, 3, MP("2"), MP("-1"), m);
+    EXPECT_EQ(MP_NACH_EXTENDED(w.Re), werte[m].real());
+    EXPECT_EQ(MP_NACH_EXTENDED(w.Im), werte[m].imag());
+    EXPECT_EQ(MP_NACH_EXTENDED(w.Betrag2), std::norm(werte[m]));
+  }
+}
+
+TEST(Nullstelle, Korpus) {
+  const auto faelle =
+      mptest::LiesKorpus(std::string(KORVANE_TESTDATEN) + "/nullstellen_korpus.txt");
+  ASSERT_GE(faelle.size(), 20u);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TPolynom p = f.Polynom();
+    const std::vector<Komplex> soll = f.Einzeln();
+    MeldungsProtokoll m;
+    TNullstellenErgebnis e = Suche(p, m);
+    ASSERT_TRUE(e.OK) << m.letzte().text << Wurzeltext(e);
+    EXPECT_TRUE(m.leer()) << m.letzte().text;
+    ASSERT_EQ(e.Grad, static_cast<int>(soll.size()));
+
+    // Each expected root against the nearest found one not used yet.
+    std::vector<bool> benutzt(e.Grad + 1, false);
+    for (const Komplex& r : soll) {
+      int best = 0;
+      long double dbest = INFINITY;
+      for (int i = 1; i <= e.Grad; ++i) {
+        long double d = std::abs(Komplex(e.Re[i], e.Im[i]) - r);
+        if (!benutzt[i] && d < dbest) best = i, dbest = d;
+      }
+      ASSERT_GT(best, 0);
+      benutzt[best] = true;
+      const long double grenze = f.toleranz * std::max(std::abs(r), 1e-300L);
+      if (r == Komplex(0, 0)) {
+        EXPECT_EQ(Komplex(e.Re[best], e.Im[best]), r) << "root at 0 not exact";
+      } else {
+        EXPECT_LE(dbest, grenze) << "expected " << r.real() << " " << r.imag() << ", found "
+                                 << e.Re[best] << " " << e.Im[best] << ", distance " << dbest
+                                 << ", bound " << grenze;
+      }
+      if (r.imag() == 0) {
+        EXPECT_EQ(e.Im[best], 0.0L) << "real root " << r.real();
+      }
+    }
+    // Roots at 0 come first.
+    int nullen = 0;
+    for (const Komplex& r : soll) nullen += r == Komplex(0, 0);
+    for (int i = 1; i <= nullen; ++i) EXPECT_EQ(Komplex(e.Re[i], e.Im[i]), Komplex(0, 0));
+
+    // Recombined coefficients against the exact ones. Expanding in extended
+    // rounds each step by at most its unit roundoff times the coefficients of
+    // prod (s + |r|).
+    std::vector<Komplex> rek{1};
+    std::vector<long double> betrag{1};
+    for (int i = 1; i <= e.Grad; ++i) {
+      const Komplex w(e.Re[i], e.Im[i]);
+      rek.push_back(0);
+      betrag.push_back(0);
+      for (int j = static_cast<int>(rek.size()) - 1; j >= 1; --j) {
+        rek[j] = rek[j - 1] - w * rek[j];
+        betrag[j] = betrag[j - 1] + std::abs(soll[i - 1]) * betrag[j];
+      }
+      rek[0] = -w * rek[0];
+      betrag[0] = std::abs(soll[i - 1]) * betrag[0];
+    }
+    // rek[j] is the coefficient of s^j
+    for (int j = 0; j <= e.Grad; ++j) {
+      const long double exakt = MP_NACH_EXTENDED(p[j]);
+      const long double gefunden = e.Leitkoeffizient * rek[j].real();
+      const long double grenze = 4 * e.Grad * std::max(LDBL_EPSILON, f.toleranz) * betrag[j];
+      EXPECT_LE(std::fabs(gefunden - exakt), grenze)
+          << "coefficient of s^" << j << ": recombined " << gefunden << ", exact " << exakt;
+      EXPECT_LE(std::fabs(rek[j].imag()), grenze) << "imaginary part of s^" << j;
+    }
+  }
+}
+
+TEST(Nullstelle, Zusammenfassen) {
+  struct Fall {
+    const char* name;
+    std::vector<Komplex> wurzeln;
+    std::vector<std::pair<Komplex, int>> gruppen;
+  };
+  const Fall faelle[] = {
+      {"-1, -1.0000001, -1 form one triple root",
+       {{-1, 0}, {-1.0000001L, 0}, {-1, 0}},
+       {{{-1, 0}, 3}}},
+      {"slow poles -1E-7 and -2E-7 stay two",
+       {{-1e-7L, 0}, {-2e-7L, 0}},
+       {{{-1e-7L, 0}, 1}, {{-2e-7L, 0}, 1}}},
+      {"slow poles -1E-6 and -5E-7 stay two",
+       {{-1e-6L, 0}, {-5e-7L, 0}},
+       {{{-1e-6L, 0}, 1}, {{-5e-7L, 0}, 1}}},
+      {"identical tiny roots merge",
+       {{-1e-9L, 0}, {-1e-9L, 0}, {0, 0}, {0, 0}},
+       {{{-1e-9L, 0}, 2}, {{0, 0}, 2}}},
+      {"conjugates stay apart, pairs group",
+       {{-1, 2}, {-1, -2}, {-1, 2}, {-1, -2}},
+       {{{-1, 2}, 2}, {{-1, -2}, 2}}},
+      {"grouping goes through the first member only",
+       {{-1, 0}, {-1.0000009L, 0}, {-1.0000018L, 0}},
+       {{{-1, 0}, 2}, {{-1.0000018L, 0}, 1}}},
+      {"no roots", {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TWurzelFeld re{}, im{};
+    int n = 0;
+    for (const Komplex& w : f.wurzeln) re[++n] = w.real(), im[n] = w.imag();
+    TNullstellenGruppen g = NullstellenZusammenfassen(re, im, n);
+    EXPECT_TRUE(g.OK);
+    ASSERT_EQ(g.Anzahl, static_cast<int>(f.gruppen.size()));
+    for (int d = 1; d <= g.Anzahl; ++d) {
+      EXPECT_EQ(g.Nullstelle(d).Re, f.gruppen[d - 1].first.real());
+      EXPECT_EQ(g.Nullstelle(d).Im, f.gruppen[d - 1].first.imag());
+      EXPECT_EQ(g.Nullstelle(d).Vielfachheit, f.gruppen[d - 1].second);
+    }
+  }
+  TWurzelFeld leer{};
+  EXPECT_FALSE(NullstellenZusammenfassen(leer, leer, MAX_NULLSTELLEN + 1).OK);
+  EXPECT_FALSE(NullstellenZusammenfassen(leer, leer, -1).OK);
+}

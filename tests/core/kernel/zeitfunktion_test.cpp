@@ -1,0 +1,223 @@
+#include "core/kernel/zeitfunktion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/kernel/partialbruch.h"
+
+using namespace korvane;
+
+namespace {
+
+struct Pol {
+  long double re, im;
+  int m = 1;
+};
+
+// Decomposition of K_Z·Π(s − z)/Π(s − p)^m.
+TPartialbruchzerlegung Zerlegung(std::vector<Pol> pole, std::vector<Pol> nullstellen = {},
+                                 long double KZ = 1) {
+  TPartialbruchzerlegung p;
+  for (const Pol& x : pole) {
+    ++p.d;
+    p.Re(p.d) = x.re;
+    p.Im(p.d) = x.im;
+    p.Vielfachheit(p.d) = x.m;
+  }
+  TWurzelliste z;
+  for (const Pol& x : nullstellen) {
+    ++z.n;
+    z.Re(z.n) = x.re;
+    z.Im(z.n) = x.im;
+  }
+  Partialbruchzerlegung(z, KZ, 1, p);
+  return p;
+}
+
+class Zeitverlauf : public ::testing::Test {
+ protected:
+  std::unique_ptr<TKurvenSpeicher> speicher = std::make_unique<TKurvenSpeicher>();
+  long double t(int i) const { return speicher->Wert(1, i); }
+  long double y(int i, int k = 1) const { return speicher->Wert(TKurvenSpeicher::ZeitZeile(k), i); }
+};
+
+}  // namespace
+
+TEST_F(Zeitverlauf, GeschlosseneFormen) {
+  constexpr long double e = std::numbers::e_v<long double>;
+  struct Fall {
+    std::string name;
+    TPartialbruchzerlegung pbz;
+    TZeitgitter gitter;
+    std::function<long double(long double)> soll;
+    long double absolut, relativ;
+  };
+  const std::vector<Fall> faelle = {
+      {"1/(s+1) auf 6 Punkten",
+       Zerlegung({{-1, 0}}),
+       {6, 0, 5},
+       [](long double t) { return std::exp(-t); },
+       1e-18L,
+       1e-17L},
+      {"Rampe 1/s^2", Zerlegung({{0, 0, 2}}), {51, 0, 5}, [](long double t) { return t; }, 0, 0},
+      {"1/(s(s+1)^2)",
+       Zerlegung({{0, 0}, {-1, 0, 2}}),
+       {51, 0, 5},
+       [](long double t) { return 1 - std::exp(-t) - t * std::exp(-t); },
+       1e-18L,
+       1e-17L},
+      {"Sprung von 1/(s+1)",
+       Zerlegung({{0, 0}, {-1, 0}}),
+       {701, 0, 50},
+       [](long double t) { return 1 - std::exp(-t); },
+       1e-18L,
+       1e-17L},
+      {"1/(s^2+1) = sin t",
+       Zerlegung({{0, 1}, {0, -1}}),
+       {701, 0, 50},
+       [](long double t) { return std::sin(t); },
+       1e-17L,
+       0},
+      {"Sprung K/(s+1)^2, K = 3",
+       Zerlegung({{0, 0}, {-1, 0, 2}}, {}, 3),
+       {701, 0, 50},
+       [](long double t) { return 3 * (1 - std::exp(-t) - t * std::exp(-t)); },
+       1e-17L,
+       1e-17L},
+      {"PT2 D=0.1 Impuls",
+       Zerlegung({{-0.1L, std::sqrt(0.99L)}, {-0.1L, -std::sqrt(0.99L)}}),
+       {701, 0, 50},
+       [](long double t) {
+         const long double wd = std::sqrt(0.99L);
+         return std::exp(-0.1L * t) * std::sin(wd * t) / wd;
+       },
+       1e-17L,
+       0},
+      // The limited exponential would start this curve 2.2E10 times too high.
+      {"1/(s+1) auf 40..50",
+       Zerlegung({{-1, 0}}),
+       {101, 40, 50},
+       [](long double t) { return std::exp(-t); },
+       0,
+       1e-16L},
+      {"1/s^6 = t^5/120",
+       Zerlegung({{0, 0, 6}}),
+       {51, 0, 5},
+       [](long double t) { return t * t * t * t * t / 120; },
+       0,
+       1e-17L},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ZeitverlaufBerechnen(f.pbz, f.gitter, 1, *speicher);
+    for (int i = 1; i <= f.gitter.n; ++i) {
+      const long double soll = f.soll(t(i));
+      const long double fehler = std::fabs(y(i) - soll);
+      ASSERT_LE(fehler, f.absolut + f.relativ * std::fabs(soll))
+          << "i = " << i << ", t = " << static_cast<double>(t(i)) << ", soll "
+          << static_cast<double>(soll) << ", ist " << static_cast<double>(y(i));
+    }
+  }
+  // Pinned values.
+  ZeitverlaufBerechnen(Zerlegung({{0, 0}, {-1, 0, 2}}), {51, 0, 5}, 1, *speicher);
+  EXPECT_NEAR(static_cast<double>(y(11)), 0.26424111765711535681, 1e-18);
+  EXPECT_NEAR(static_cast<double>(1 - 2 / e), 0.26424111765711535681, 1e-18);
+  ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {101, 40, 50}, 1, *speicher);
+  EXPECT_NEAR(static_cast<double>(y(1) / 4.2483542552915889e-18L), 1.0, 1e-15);
+  // The same point on 0..50, where the curve reaches 1: below 1E−15, so exactly 0.
+  ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {701, 0, 50}, 1, *speicher);
+  EXPECT_EQ(y(561), 0.0L);
+  EXPECT_GT(y(470), 0.0L);  // e^−33.5 = 2.8E−15 stays
+}
+
+TEST_F(Zeitverlauf, GitterInZeileEinsUndExtremwerte) {
+  speicher->ExtremwerteZuruecksetzen();
+  ZeitverlaufBerechnen(Zerlegung({{0, 1}, {0, -1}}), {51, 0, 5}, 2, *speicher);
+  EXPECT_EQ(t(1), 0.0L);
+  EXPECT_NEAR(static_cast<double>(t(11)), 1.0, 1e-18);
+  EXPECT_EQ(t(51), 5.0L);
+  EXPECT_EQ(y(1, 2), 0.0L);                      // sin 0, cleaned to exactly 0
+  EXPECT_EQ(speicher->Zeitwerte.Max, y(17, 2));  // sin 1.6
+  EXPECT_EQ(speicher->Zeitwerte.Min, y(48, 2));  // sin 4.7
+}
+
+TEST_F(Zeitverlauf, UnstabilBleibtEndlich) {
+  // e^t up to t = 20000 leaves the extended range; the values saturate, nothing is inf or NaN.
+  speicher->ExtremwerteZuruecksetzen();
+  ZeitverlaufBerechnen(Zerlegung({{1, 0}}), {701, 0, 20000}, 1, *speicher);
+  for (int i = 1; i <= 701; ++i) ASSERT_TRUE(std::isfinite(y(i))) << i;
+  EXPECT_EQ(y(701), SAETTIGUNG);
+  EXPECT_EQ(speicher->Zeitwerte.Max, SAETTIGUNG);
+  // Below the saturation the values are exact: e^(20000·(i−1)/700) with i = 2 .. 20.
+  EXPECT_NEAR(static_cast<double>(y(20) / std::exp(20000.0L * 19 / 700)), 1.0, 1e-15);
+
+  // A growing oscillation with a double pole: the sign survives the saturation.
+  ZeitverlaufBerechnen(Zerlegung({{2, 1, 2}, {2, -1, 2}}), {701, 0, 1e4}, 1, *speicher);
+  bool positiv = false, negativ = false;
+  for (int i = 1; i <= 701; ++i) {
+    ASSERT_TRUE(std::isfinite(y(i))) << i;
+    positiv |= y(i) == SAETTIGUNG;
+    negativ |= y(i) == -SAETTIGUNG;
+  }
+  EXPECT_TRUE(positiv && negativ);
+}
+
+TEST(Zeitterme, ReihenfolgeUndPhasen) {
+  // 1/((s+1)(s+2)^2(s^2+1)): one simple real pole, one double real pole, one pair.
+  const TPartialbruchzerlegung pbz = Zerlegung({{0, 1}, {-2, 0, 2}, {0, -1}, {-1, 0}});
+  const TZeitfunktion zf = Zeitterme(pbz);
+  ASSERT_EQ(zf.anzahl, 4);
+  EXPECT_EQ(zf.term(1).alpha, -1.0L);
+  EXPECT_EQ(zf.term(2).alpha, -2.0L);
+  EXPECT_EQ(zf.term(2).N, 1);
+  EXPECT_EQ(zf.term(3).N, 0);
+  EXPECT_EQ(zf.term(4).beta, 1.0L);
+
+  struct Fall {
+    std::string name;
+    long double K_Z;
+    long double K, phi;
+  };
+  for (const Fall& f :
+       {Fall{"1/(s^2+1)", 1, 1, 0}, Fall{"-1/(s^2+1)", -1, 1, std::numbers::pi_v<long double>}}) {
+    SCOPED_TRACE(f.name);
+    const TZeitfunktion z = Zeitterme(Zerlegung({{0, 1}, {0, -1}}, {}, f.K_Z));
+    ASSERT_EQ(z.anzahl, 1);
+    EXPECT_NEAR(static_cast<double>(z.term(1).K), static_cast<double>(f.K), 1e-18);
+    EXPECT_NEAR(static_cast<double>(z.term(1).phi), static_cast<double>(f.phi), 1e-18);
+    EXPECT_EQ(z.term(1).sigma, 0);
+  }
+  const TZeitfunktion reell = Zeitterme(Zerlegung({{-3, 0}}, {}, -2));
+  EXPECT_EQ(reell.term(1).sigma, -1);
+  EXPECT_EQ(reell.term(1).K, 2.0L);
+}
+
+TEST_F(Zeitverlauf, TeilverlaeufeErgebenDasGesamtsignal) {
+  const TPartialbruchzerlegung pbz =
+      Zerlegung({{0, 0}, {-0.5L, 2, 2}, {-0.5L, -2, 2}, {-3, 0}}, {{-1, 0}}, 7);
+  const TZeitgitter gitter{301, 0, 15};
+  ZeitverlaufBerechnen(pbz, gitter, 1, *speicher);
+  const int kurven = TeilverlaeufeBerechnen(pbz, gitter, *speicher);
+  EXPECT_EQ(kurven, 1 + 4);  // 0, −3, and the upper pole with its two powers
+  for (int i = 1; i <= gitter.n; ++i) {
+    long double summe = 0;
+    for (int k = 2; k <= kurven; ++k) summe += y(i, k);
+    ASSERT_LE(std::fabs(summe - y(i)), 1e-15L) << i;
+  }
+  // sin t alone: its one partial curve is the signal.
+  ZeitverlaufBerechnen(Zerlegung({{0, -1}, {0, 1}}, {}, -1), gitter, 1, *speicher);
+  EXPECT_EQ(TeilverlaeufeBerechnen(Zerlegung({{0, -1}, {0, 1}}, {}, -1), gitter, *speicher), 2);
+  for (int i = 1; i <= gitter.n; ++i) ASSERT_LE(std::fabs(y(i, 2) + std::sin(t(i))), 1e-18L) << i;
+}
+
+TEST(BegrenzteExponentialfunktion, Grenzwerte) {
+  EXPECT_EQ(ex(16.09L), 9722954.0L);
+  EXPECT_EQ(ex(-20.0L), 1.028494E-7L);
+  EXPECT_EQ(ex(1.0L), std::exp(1.0L));
+}
