@@ -72,10 +72,10 @@ void Bildsteuerung::Ausfuehren(const TAuftrag& auftrag) {
       if (Bild* anzeige = tafel_.Fuer(auftrag.anzeige)) Zeichne(*anzeige);
       return;
     case AuftragArt::Bereich:
-      if (neben_) neben_->BereichOeffnen(auftrag.ansicht, auftrag.knopf);
+      if (bereich_) bereich_->BereichOeffnen(auftrag.ansicht, auftrag.knopf);
       return;
     case AuftragArt::Cursor:
-      if (neben_) neben_->CursorSchalten();
+      if (cursor_) cursor_->CursorSchalten();
       return;
     case AuftragArt::Verbot:
       flaeche_.Variationsverbot();

@@ -33,14 +33,20 @@ class Bildflaeche {
   virtual void Variationsverbot() = 0;
 };
 
-// The windows a picture can open: the range windows and the cursors. Until they exist a click
-// on their buttons does nothing.
-class Nebenfenster {
+// The range windows a picture opens by its axis buttons and "Var. Parameter ". Until one is
+// set, a click on those buttons does nothing.
+class Bereichsfenster {
  public:
-  virtual ~Nebenfenster() = default;
+  virtual ~Bereichsfenster() = default;
   // The range window of option button `knopf` (OK_BXACHSE, OK_BYACHSE1, OK_BYACHSE2,
   // OK_BVARPAR) for picture `ansicht`.
   virtual void BereichOeffnen(Ansicht ansicht, int knopf) = 0;
+};
+
+// The two cursors of the curve pictures. Until they are set, "Cursor einschalten" does nothing.
+class Cursorsteuerung {
+ public:
+  virtual ~Cursorsteuerung() = default;
   virtual void CursorSchalten() = 0;
 };
 
@@ -50,7 +56,8 @@ class Bildsteuerung {
 
   TPlotZustand& plot() { return plot_; }
   Bildtafel& tafel() { return tafel_; }
-  void SetzeNebenfenster(Nebenfenster* n) { neben_ = n; }
+  void SetzeBereichsfenster(Bereichsfenster* b) { bereich_ = b; }
+  void SetzeCursorsteuerung(Cursorsteuerung* c) { cursor_ = c; }
 
   // True when picture `a` exists (a menu command of a picture still to come does nothing).
   bool HatBild(Ansicht a) const { return tafel_.Fuer(a) != nullptr; }
@@ -71,7 +78,8 @@ class Bildsteuerung {
   Bildflaeche& flaeche_;
   TPlotZustand plot_;
   Bildtafel tafel_;
-  Nebenfenster* neben_ = nullptr;
+  Bereichsfenster* bereich_ = nullptr;
+  Cursorsteuerung* cursor_ = nullptr;
 };
 
 }  // namespace korvane
