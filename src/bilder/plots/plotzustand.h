@@ -77,11 +77,29 @@ struct TBereichsvorgabe {
 
 struct TPlotZustand {
   // --- settings that outlive a picture ---
-  int Zeitverlauf_Art = 2;          // kind of time response, a Signalart value (kernel/rechnung.h)
-  bool Polygonzug = false;          // Bode: polygon approximation shown
-  TBereichsvorgabe ZeitY;           // y range of the time plot
-  TBereichsvorgabe BodeBetrag;      // magnitude range of the Bode diagram, dB
-  TBereichsvorgabe BodePhase;       // phase range of the Bode diagram, degrees
+  int Zeitverlauf_Art = 2;         // kind of time response, a Signalart value (kernel/rechnung.h)
+  bool Polygonzug = false;         // Bode: polygon approximation shown
+  TBereichsvorgabe ZeitY;          // y range of the time plot
+  TBereichsvorgabe BodeBetrag;     // magnitude range of the Bode diagram, dB
+  TBereichsvorgabe BodePhase;      // phase range of the Bode diagram, degrees
+  TBereichsvorgabe NicholsBetrag;  // magnitude range of the Nichols diagram, dB
+  TBereichsvorgabe NicholsPhase;   // phase range of the Nichols diagram, degrees
+  TBereichsvorgabe OrtskurveIm;    // imaginary-part range of the Nyquist plot
+  TBereichsvorgabe OrtskurveRe;    // real-part range of the Nyquist plot
+
+  // Pole-zero plan: the grid spacing, entered (`Gitterraster_vorgegeben`) or the program's
+  // choice for a filled picture (`Gitterraster_alles`, kept for the range window).
+  long double Gitterraster = 1.0L;
+  bool Gitterraster_vorgegeben = false;
+  long double Gitterraster_alles = 1.0L;
+
+  // 3-D view: sigma and omega ranges with their grid spacings, the magnitude ranges of the two
+  // scales and the scale flag.
+  long double Sigma_min = -2.0L, Sigma_max = 0.0L, Sigma_gitter = 0.5L;
+  long double Omega_min = -2.0L, Omega_max = 2.0L, Omega_gitter = 0.5L;
+  long double Betrag_lin_min = 0.0L, Betrag_lin_max = 100.0L;
+  long double Betrag_log_min = 1e-4L, Betrag_log_max = 1e4L;
+  bool Betrag_linear = false;
   bool NurSichtbareLinien = false;  // 3-D view: the hidden-lines choice "nur sichtbare"
   bool Max_geaendert = false;       // range-window bookkeeping, cleared by every picture
   bool Min_geaendert = false;
