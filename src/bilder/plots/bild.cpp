@@ -23,12 +23,17 @@ TAuftrag Bild::Knopf(TBildKontext& k, int knopf) {
   return BildBasisKnopf(k, knopf);
 }
 
+std::optional<TAuftrag> NaechsteKurveAuftrag(TBildKontext& k) {
+  Sitzung& s = k.s;
+  // Several compared data sets count negative; their curves are stepped through all the same.
+  if (s.KurvenGezeichnet >= std::abs(s.KurvenAnzahl)) return std::nullopt;
+  s.KurvenGezeichnet += 1;
+  return TAuftrag::NaechsteKurve(s.Ansicht, s.KurvenGezeichnet);
+}
+
 TAuftrag Bild::Statusleiste(TBildKontext& k) {
   Sitzung& s = k.s;
-  if (s.KurvenGezeichnet < std::abs(s.KurvenAnzahl)) {
-    s.KurvenGezeichnet += 1;
-    return TAuftrag::NaechsteKurve(s.Ansicht, s.KurvenGezeichnet);
-  }
+  if (auto kurve = NaechsteKurveAuftrag(k)) return *kurve;
   if (s.ds.HatVariablenParameter()) k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;
   k.plot.Optionen.Knopfzustand(OK_BCURSOR) = KZ_FREI;
   return TAuftrag::KnoepfeUebernehmen();

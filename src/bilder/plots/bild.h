@@ -4,6 +4,7 @@
 // for. A picture keeps no state of its own: what it must remember between clicks lives in the
 // session and the picture state of the context. The window carries the returned order out.
 
+#include <optional>
 #include <string>
 
 #include "bilder/plots/bildkontext.h"
@@ -79,5 +80,9 @@ class Bild {
 
 // The base's answer to option button `knopf`, for pictures that answer some buttons themselves.
 TAuftrag BildBasisKnopf(TBildKontext& k, int knopf);
+
+// While curves of the picture remain to be drawn: counts the next one and returns the order to
+// draw it; otherwise nothing.
+std::optional<TAuftrag> NaechsteKurveAuftrag(TBildKontext& k);
 
 }  // namespace korvane

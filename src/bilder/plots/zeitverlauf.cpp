@@ -320,10 +320,7 @@ TAuftrag Zeitbild::Knopf(TBildKontext& k, int knopf) {
 
 TAuftrag Zeitbild::Statusleiste(TBildKontext& k) {
   Sitzung& s = k.s;
-  if (s.KurvenGezeichnet < std::abs(s.KurvenAnzahl)) {
-    s.KurvenGezeichnet += 1;
-    return TAuftrag::NaechsteKurve(s.Ansicht, s.KurvenGezeichnet);
-  }
+  if (auto kurve = NaechsteKurveAuftrag(k)) return *kurve;
   if (s.Ansicht == Ansicht::ZeitTeilkurven) {
     // After the last partial curve the click goes back to the ordinary plot.
     s.Ansicht = Ansicht::Zeit;
