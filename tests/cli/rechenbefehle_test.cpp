@@ -121,6 +121,8 @@ TEST_F(Rechenbefehle, FehlerGebenIhrenStatus) {
   const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
   const std::vector<Fall> faelle = {
       {"Datei fehlt", "time " + (ordner / "fehlt.dat").string(), 2},
+      {"endloser Strom statt Datei", "time /dev/zero", 2},
+      {"Ordner statt Datei", "freq " + ordner.string(), 2},
       {"unbekanntes Signal", "time " + pt1 + " --input dreieck", 2},
       {"Nullpolynom", "time " + grad2, 3},
       {"Nullpolynom Frequenz", "freq " + grad2, 3},

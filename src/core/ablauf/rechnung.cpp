@@ -214,6 +214,9 @@ bool KurvenRechnen(Sitzung& s, bool zeit, const TRechenOptionen& optionen, Meldu
     s.KurvenAnzahl = -s.dsliste.anzahl;
     const auto saetze = ListeLesen(s, optionen, meldungen);
     if (!saetze) {
+      // Nothing was read over the current data set, so the return to the block diagram has
+      // nothing to reset: the data set before the refused list stays as it was.
+      s.dsliste.leeren();
       if (zeit)
         r.RechnungOK = false;
       else
@@ -221,16 +224,15 @@ bool KurvenRechnen(Sitzung& s, bool zeit, const TRechenOptionen& optionen, Meldu
       r.ZumBlockbild = true;
       return false;
     }
-    // Every curve on the ranges of the last listed data set, which stays current afterwards.
+    // Every curve on the ranges of the last listed data set. Each set becomes the current one
+    // in turn, so after a failed curve the set that failed is current, otherwise the last.
     setzeGitter(saetze->back());
-    bool ok = true;
-    for (int j = 1; j <= static_cast<int>(saetze->size()) && ok; ++j) {
+    for (int j = 1; j <= static_cast<int>(saetze->size()); ++j) {
       s.ds = (*saetze)[j - 1];
       if (zeit) r.RechnungOK = true;
-      ok = kurve(j);
+      if (!kurve(j)) return false;
     }
-    s.ds = saetze->back();
-    return ok;
+    return true;
   }
 
   const bool monteCarlo = s.MonteCarloAktiv;

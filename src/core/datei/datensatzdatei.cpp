@@ -9,9 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/model/katalog.h"
@@ -288,7 +287,57 @@ bool SicherErsetzen(const std::string& pfad, std::string_view inhalt) {
   return true;
 }
 
+// The file a write goes to: `pfad` itself, or the target of the link `pfad` is,
+// so that replacing it leaves the link in place. Empty when the link leads
+// nowhere a data set can be written.
+std::string Schreibziel(const std::string& pfad) {
+  std::error_code fehler;
+  if (!fs::is_symlink(pfad, fehler)) return pfad;
+  char* echt = ::realpath(pfad.c_str(), nullptr);
+  if (!echt) return {};
+  const std::string ziel(echt);
+  std::free(echt);
+  return fs::is_regular_file(ziel, fehler) ? ziel : std::string{};
+}
+
 }  // namespace
+
+DateiInhalt LiesBegrenzt(const std::string& pfad, std::size_t grenze) {
+  DateiInhalt erg;
+  // O_NONBLOCK: opening a pipe without a writer would otherwise wait for one.
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    erg.lage = DateiLage::NichtGeoeffnet;
+    return erg;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    erg.lage = DateiLage::KeineDatei;
+    return erg;
+  }
+  // One byte beyond the limit tells a file of exactly `grenze` bytes from a
+  // longer one, also when the size changes while it is read.
+  erg.inhalt.resize(grenze + 1);
+  std::size_t gelesen = 0;
+  while (gelesen < erg.inhalt.size()) {
+    const ssize_t n = ::read(fd, erg.inhalt.data() + gelesen, erg.inhalt.size() - gelesen);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      erg.lage = DateiLage::Lesefehler;
+      break;
+    }
+    if (n == 0) break;
+    gelesen += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (gelesen > grenze) {
+    erg.lage = DateiLage::ZuGross;
+    gelesen = grenze;
+  }
+  erg.inhalt.resize(gelesen);
+  return erg;
+}
 
 std::string Slotdateiname(int slot) {
   if (slot <= 0) return {};
@@ -366,21 +415,21 @@ std::string MeldungBeschaedigt(const std::string& name) {
 
 LeseErgebnis LiesDatensatzDatei(const std::string& pfad, const std::string& name, TDatensatz& ds,
                                 Meldungen& meldungen) {
-  std::error_code fehler;
-  std::ifstream datei;
-  if (!fs::is_directory(pfad, fehler)) datei.open(pfad, std::ios::binary);
-  if (!datei) {
-    meldungen.Information(MeldungNichtGeoeffnet(name));
-    return {LeseStatus::NichtGeoeffnet, 0};
+  const DateiInhalt datei = LiesBegrenzt(pfad, MAX_DATEIGROESSE);
+  switch (datei.lage) {
+    case DateiLage::Ok:
+      break;
+    case DateiLage::NichtGeoeffnet:
+      meldungen.Information(MeldungNichtGeoeffnet(name));
+      return {LeseStatus::NichtGeoeffnet, 0};
+    case DateiLage::KeineDatei:
+    case DateiLage::ZuGross:
+    case DateiLage::Lesefehler:
+      // Nothing of it was taken over, so the data set stays as it was.
+      meldungen.Fehler(MeldungBeschaedigt(name));
+      return {LeseStatus::Abgewiesen, 0};
   }
-  const std::string inhalt((std::istreambuf_iterator<char>(datei)),
-                           std::istreambuf_iterator<char>());
-  if (datei.bad()) {
-    DefektwerteSetzen(ds);
-    meldungen.Fehler(MeldungBeschaedigt(name));
-    return {LeseStatus::Beschaedigt, 1};
-  }
-  const LeseErgebnis erg = DatensatzAusText(inhalt, ds);
+  const LeseErgebnis erg = DatensatzAusText(datei.inhalt, ds);
   if (erg.status == LeseStatus::Beschaedigt) meldungen.Fehler(MeldungBeschaedigt(name));
   return erg;
 }
@@ -406,7 +455,8 @@ bool SchreibeDatensatzDatei(const std::string& pfad, const std::string& name, TD
     geschrieben.varblock = 0;
     geschrieben.varpar = 0;
   }
-  if (!SicherErsetzen(pfad, DatensatzText(geschrieben))) {
+  const std::string ziel = Schreibziel(pfad);
+  if (ziel.empty() || !SicherErsetzen(ziel, DatensatzText(geschrieben))) {
     meldungen.Information(MeldungNichtAngelegt(name));
     return false;
   }

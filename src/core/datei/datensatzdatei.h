@@ -8,6 +8,7 @@
 // set (G/A switch, block diagram); the several-data-set calculation just goes
 // on with the next slot or stops.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ namespace korvane {
 
 inline constexpr int DATEIZEILEN = 82;
 inline constexpr int SLOT_LETZTER_LAUF = 99;  // KORVANE_XX.DAT, written on quit
+// A written file has about 2 KB (82 short lines); a longer caption typed by hand
+// still fits. Anything larger is no data set and is not read into memory.
+inline constexpr std::size_t MAX_DATEIGROESSE = 64 * 1024;
 
 inline constexpr const char* DATEI_KOPFZEILE =
     ">>>DATENSATZ ERSTELLT ODER BEARBEITET MIT   KORVANE : VERSION = 07.01   STAND = 06.09.15  <<<";
@@ -42,6 +46,9 @@ enum class LeseStatus {
   NichtGeoeffnet,  // information box shown, data set unchanged
   Beschaedigt,     // error box shown, damaged-file defaults applied (the caption
                    // edit then shows OHNE_BEZEICHNUNG)
+  Abgewiesen,      // not a regular file (folder, pipe, device), larger than
+                   // MAX_DATEIGROESSE or unreadable: the damaged-file error box,
+                   // data set unchanged
 };
 
 struct LeseErgebnis {
@@ -64,6 +71,22 @@ LeseErgebnis DatensatzAusText(std::string_view inhalt, TDatensatz& ds);
 
 // ---- Files ----------------------------------------------------------------
 
+enum class DateiLage {
+  Ok,
+  NichtGeoeffnet,  // missing or no access
+  KeineDatei,      // a folder, a pipe, a device
+  ZuGross,         // more than the limit; `inhalt` holds its first `grenze` bytes
+  Lesefehler,
+};
+struct DateiInhalt {
+  DateiLage lage = DateiLage::Ok;
+  std::string inhalt;
+};
+
+// At most `grenze` bytes of the regular file at `pfad`. Never blocks: a pipe
+// without a writer or a device is refused before anything is read.
+DateiInhalt LiesBegrenzt(const std::string& pfad, std::size_t grenze);
+
 // Reads the file at `pfad`; `name` is the name the messages show.
 LeseErgebnis LiesDatensatzDatei(const std::string& pfad, const std::string& name, TDatensatz& ds,
                                 Meldungen& meldungen);
@@ -76,7 +99,10 @@ LeseErgebnis LiesSlot(const std::string& ordner, int slot, TDatensatz& ds, Meldu
 std::function<bool(int slot, TDatensatz& ds, Meldungen& meldungen)> SlotLeser(std::string ordner);
 
 // Writes `ds` to `pfad` so that the old file is replaced only by a complete
-// new one (temporary file in the same folder, then rename). On success datum
+// new one (temporary file in the same folder, then rename). A `pfad` that is a
+// symbolic link is written through: its target is replaced that way and the
+// link stays; a link whose target is missing or is no regular file is refused
+// like a file that cannot be created. On success datum
 // holds the new stamp and a half-set variable parameter (one of varblock,
 // varpar 0) is cleared in `ds` too. On failure the information box is shown,
 // the old file and `ds` stay as they were, and the result is false.

@@ -1,7 +1,9 @@
 #pragma once
-// Message boxes on screen. Texts are shown as plain text, so runs of blanks
-// that align the program's messages survive; "\r" becomes a line break.
-// Boxes without a caption get the program's name.
+// Message boxes on screen. Texts are shown line by line exactly as given, as
+// plain text that is never wrapped, so runs of blanks that align the program's
+// messages survive; "\r" becomes a line break. The box is as wide as its
+// longest line. Boxes without a caption get the program's name. The text label
+// is "Meldungstext", the buttons "Ja"/"Nein" or "OK".
 
 #include <QPointer>
 #include <QWidget>

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "bilder/leinwand/leinwand_schrift.h"
@@ -28,7 +27,7 @@ namespace {
 constexpr int kKennungslaenge = KENNUNGSLAENGE;
 constexpr int kDatumslaenge = 15;
 // Only the head of a file is listed; a huge or binary file is not read whole.
-constexpr std::streamsize kKopfBytes = 16384;
+constexpr std::size_t kKopfBytes = 16384;
 
 // Geometry of the two-column list, as the original radio group arranged its
 // 100 items: column-major, 50 rows of 14 pixels below a small top margin.
@@ -103,15 +102,15 @@ TSlotEintrag LiesSlotEintrag(const std::string& pfad) {
   std::error_code fehler;
   if (pfad.empty() || !fs::exists(pfad, fehler)) return e;
   e.belegt = true;
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) {
+  // A pipe or a folder under a slot's name is listed as unreadable; opening a
+  // pipe the ordinary way would wait for a writer.
+  DateiInhalt datei = LiesBegrenzt(pfad, kKopfBytes);
+  if (datei.lage != DateiLage::Ok && datei.lage != DateiLage::ZuGross) {
     e.kennung = QString(kKennungslaenge, QChar('?'));
     e.datum = QString(kDatumslaenge, QChar(' '));
     return e;
   }
-  std::string kopf(static_cast<std::size_t>(kKopfBytes), '\0');
-  datei.read(kopf.data(), kKopfBytes);
-  kopf.resize(static_cast<std::size_t>(datei.gcount()));
+  const std::string& kopf = datei.inhalt;
 
   // Lines 1..4; a missing line leaves its part empty.
   std::array<std::string, 4> zeilen{};

@@ -268,6 +268,7 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
 
 void Hauptfenster::ZeigeBlockbild() {
   if (!s_.dsliste.leer()) Ruecksetzen();
+  HeaderFokusAbgeben();
   ZeigeLeermenues(true);
   OhneMauszeiger ohne;
   SetzeLinienwahlZurueck();
@@ -361,17 +362,21 @@ void Hauptfenster::KennungBestaetigt() {
   eKenn_->setText(Q(s_.ds.kennung));
   s_.ds.datum = NeuerDatumsstempel(s_.uhr);
   eDatum_->setText(Q(s_.ds.datum));
+  HeaderFokusAbgeben();
 }
 
 void Hauptfenster::UeberschriftBestaetigt() {
   s_.einstellungen.Bildueberschrift =
       KennungNormalisieren(eUeber_->text().toStdString(), UEBER_MAX);
   eUeber_->setText(Q(s_.einstellungen.Bildueberschrift));
+  HeaderFokusAbgeben();
 }
 
+// Also when the window is not active (hasFocus() is then false): the edit stays the window's
+// focus widget and its caret would blink again as soon as the window is activated.
 void Hauptfenster::HeaderFokusAbgeben() {
   for (QLineEdit* e : {eKenn_, eUeber_})
-    if (e->hasFocus()) e->clearFocus();
+    if (e->hasFocus() || focusWidget() == e) e->clearFocus();
 }
 
 void Hauptfenster::RG_uefktClick(int index) {

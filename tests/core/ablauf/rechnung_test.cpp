@@ -381,6 +381,7 @@ TEST_F(MehrereDatensaetze, VariablerParameterOderFehlenderSatzBrichtAb) {
   EXPECT_FALSE(s->ergebnis.RechnungOK);
   EXPECT_TRUE(s->ergebnis.ZumBlockbild);
   EXPECT_EQ(s->ds, vorher);
+  EXPECT_TRUE(s->dsliste.leer());  // nothing to reset on the way back
   ASSERT_FALSE(meldungen.leer());
   EXPECT_EQ(meldungen.letzte().art, MeldungsArt::Fehler);
   EXPECT_EQ(meldungen.letzte().text, ParametervariationsMeldung(2));

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -414,4 +416,73 @@ TEST(Datensatzdatei, ZeilenendenLFUndOhneLetztesEnde) {
   text.resize(text.size() - 2);  // no line end after the end marker
   EXPECT_TRUE(DatensatzAusText(text, d).ok());
   EXPECT_EQ(d.teilfkt(3).typname, "GRAD 2");
+}
+
+// Things under a slot's name that are no data-set file: each is refused with the
+// damaged-file message at once (no wait, no read into memory), the data set unchanged.
+TEST_F(DateiTest, KeineRegulaereDateiOderZuGrossWirdAbgewiesen) {
+  const fs::path pfad = fs::path(ordner) / "KORVANE_12.DAT";
+  struct Fall {
+    const char* name;
+    std::function<void()> anlegen;
+    std::string lesepfad;
+  };
+  const Fall faelle[] = {
+      {"Ordner", [&] { fs::create_directory(pfad); }, pfad.string()},
+      {"Pipe ohne Schreiber", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, pfad.string()},
+      {"endloser Strom", [] {}, "/dev/zero"},
+      {"zu gross",
+       [&] {
+         // A valid data set followed by more lines than any data set has.
+         SchreibeDatei(pfad, DatensatzText(Beispiel()) + std::string(MAX_DATEIGROESSE, 'x'));
+       },
+       pfad.string()},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(pfad);
+    f.anlegen();
+    TDatensatz ds = Beispiel();
+    ds.kennung = "VORHER";
+    const TDatensatz vorher = ds;
+    meldungen.meldungen.clear();
+    EXPECT_EQ(LiesDatensatzDatei(f.lesepfad, "KORVANE_12.DAT", ds, meldungen).status,
+              LeseStatus::Abgewiesen);
+    EXPECT_EQ(ds, vorher);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.letzte().art, MeldungsArt::Fehler);
+    EXPECT_EQ(meldungen.letzte().text, MeldungBeschaedigt("KORVANE_12.DAT"));
+  }
+
+  // Exactly at the limit is still read (blanks after the end marker are ignored).
+  std::string text = DatensatzText(Beispiel());
+  text += std::string(MAX_DATEIGROESSE - text.size(), ' ');
+  fs::remove_all(pfad);
+  SchreibeDatei(pfad, text);
+  TDatensatz ds;
+  EXPECT_TRUE(LiesSlot(ordner, 12, ds, meldungen).ok());
+  EXPECT_EQ(ds.teilfkt(2).typname, "PT2 c");
+}
+
+// A slot file that is a symbolic link is written through: the target gets the new data set
+// and the link stays a link. A link that leads nowhere is refused as not creatable.
+TEST_F(DateiTest, SymbolischerLinkWirdDurchschrieben) {
+  const fs::path ziel = fs::path(ordner) / "ablage" / "mein.dat";
+  fs::create_directory(ziel.parent_path());
+  SchreibeDatei(ziel, "alt");
+  const fs::path link = fs::path(ordner) / "KORVANE_04.DAT";
+  fs::create_symlink(ziel, link);
+  TDatensatz ds = Beispiel();
+  ASSERT_TRUE(SchreibeSlot(ordner, 4, ds, SCHREIBZEIT, meldungen));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(LiesDatei(ziel), DatensatzText(ds));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ziel.parent_path()), fs::directory_iterator()), 1);
+
+  const fs::path tot = fs::path(ordner) / "KORVANE_05.DAT";
+  fs::create_symlink(fs::path(ordner) / "fehlt" / "x.dat", tot);
+  const TDatensatz vorher = ds;
+  EXPECT_FALSE(SchreibeSlot(ordner, 5, ds, SCHREIBZEIT, meldungen));
+  EXPECT_EQ(meldungen.letzte().text, MeldungNichtAngelegt("KORVANE_05.DAT"));
+  EXPECT_TRUE(fs::is_symlink(tot));
+  EXPECT_EQ(ds, vorher);
 }

@@ -460,6 +460,7 @@ TEST_F(HauptfensterTest, KennungUndUeberschriftMitEnter) {
     fall.edit->setFocus();
     QTest::keyClick(fall.edit, Qt::Key_Return);
     EXPECT_EQ(fall.edit->text(), fall.ergebnis);
+    EXPECT_NE(f->focusWidget(), fall.edit);  // no caret left blinking in the header
   }
   EXPECT_EQ(s.ds.kennung, std::string(46, 'K'));
   EXPECT_EQ(s.ds.datum, " 06.09.15_16:42");
@@ -484,6 +485,14 @@ TEST_F(HauptfensterTest, KennungUndUeberschriftMitEnter) {
   EXPECT_EQ(ueber->maxLength(), 86);
   EXPECT_TRUE(Kind<QLineEdit>("E_datum")->isReadOnly());
   for (QLineEdit* e : {kenn, ueber}) EXPECT_EQ(e->focusPolicy(), Qt::ClickFocus);
+
+  // A picture or the block diagram drawn while an edit has the focus takes it away too.
+  ueber->setFocus();
+  f->Menuepunkt(Befehl::Esa)->trigger();
+  EXPECT_NE(f->focusWidget(), ueber);
+  kenn->setFocus();
+  f->ZeigeBlockbild();
+  EXPECT_NE(f->focusWidget(), kenn);
 }
 
 TEST_F(HauptfensterTest, SteuerelementeAnIhrenPlaetzen) {
