@@ -442,6 +442,25 @@ TEST_F(HauptfensterTest, OrtskurveNicholsUndPnPlanAusDemMenue) {
   EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
 }
 
+TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
+  // A Bode picture of four curves before: its cursor button must not come back in the plan.
+  MacheVariabel();
+  f->Menuepunkt(Befehl::Bode)->trigger();
+  f->Menuepunkt(Befehl::PnPlan)->trigger();
+  ASSERT_EQ(s.Ansicht, Ansicht::PnPlan);
+  EXPECT_FALSE(f->Optionsknopf(OK_BFKT2)->isEnabled());
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_FALSE(f->Optionsknopf(OK_BVARPAR)->isEnabled()) << k;
+    KlickeStatus();
+    EXPECT_EQ(s.KurvenGezeichnet, k);
+  }
+  KlickeStatus();
+  EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled());
+  EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
+  EXPECT_TRUE(f->Optionsknopf(OK_BFKT5)->isHidden());
+  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+}
+
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {
   f->Menuepunkt(Befehl::TeilfunktionenAnzeigen)->trigger();
   EXPECT_TRUE(s.TeilfunktionenAngezeigt);
