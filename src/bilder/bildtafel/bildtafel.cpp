@@ -1,6 +1,9 @@
 #include "bilder/bildtafel/bildtafel.h"
 
 #include "bilder/plots/bode.h"
+#include "bilder/plots/nichols.h"
+#include "bilder/plots/ortskurve.h"
+#include "bilder/plots/pnplan.h"
 #include "bilder/plots/zeitverlauf.h"
 
 namespace korvane {
@@ -10,6 +13,9 @@ namespace {
 // The pictures keep no state, so one of each serves every window and every test.
 Zeitbild zeitbild;
 Bodebild bodebild;
+PnPlanbild pnplanbild;
+Ortskurvenbild ortskurvenbild;
+Nicholsbild nicholsbild;
 
 }  // namespace
 
@@ -20,9 +26,9 @@ Bildtafel::Bildtafel()
           {Ansicht::Zeitterme, nullptr},
           {Ansicht::Partialbrueche, nullptr},
           {Ansicht::Bode, &bodebild},
-          {Ansicht::Ortskurve, nullptr},
-          {Ansicht::Nichols, nullptr},
-          {Ansicht::PnPlan, nullptr},
+          {Ansicht::Ortskurve, &ortskurvenbild},
+          {Ansicht::Nichols, &nicholsbild},
+          {Ansicht::PnPlan, &pnplanbild},
           {Ansicht::DreiD, nullptr},
           {Ansicht::Blockbild, nullptr},
       }},

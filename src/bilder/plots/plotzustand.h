@@ -92,6 +92,9 @@ struct TPlotZustand {
   long double Gitterraster = 1.0L;
   bool Gitterraster_vorgegeben = false;
   long double Gitterraster_alles = 1.0L;
+  // Pole-zero plan: some root of a plan drawn so far fell outside the section (the warning is
+  // repeated under every later plan of the picture).
+  bool Ausserhalb_gemeldet = false;
 
   // 3-D view: sigma and omega ranges with their grid spacings, the magnitude ranges of the two
   // scales and the scale flag.

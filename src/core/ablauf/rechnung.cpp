@@ -335,6 +335,32 @@ bool FrequenzRechnung(Sitzung& s, bool InDezibel, bool Polygonzug, Meldungen& me
   return ok;
 }
 
+bool PnPlanRechnung(Sitzung& s, Meldungen& meldungen) {
+  Rechenergebnis& r = s.ergebnis;
+  s.zufall.Saat(RECHNUNG_SAAT);
+  r.pnplan = TPnPlanDaten{};
+  // As in the curve pictures, a variable parameter outside the block table is none.
+  const bool variabel = s.ds.HatVariablenParameter() && s.ds.varblock > 0 &&
+                        s.ds.varblock <= KREISBLOECKE && s.ds.varpar > 0 && s.ds.varpar <= MAXPAR;
+  const int anzahl = variabel ? TPnPlanDaten::MAX_KURVEN : 1;
+  s.KurvenAnzahl = anzahl;
+  Blocktabellenwaechter waechter(s.ds, variabel, nullptr);
+  for (int k = 1; k <= anzahl; ++k) {
+    if (variabel) s.ds.VariablerParameter() = s.ds.varwert(k);
+    const TUebertragungsfunktion tf = UebertragungsfunktionBilden(s.ds, meldungen);
+    if (!WurzelnSuchen(s, tf.Z, tf.N, false, meldungen)) return false;
+    TPnKurve& plan = r.pnplan.Kurve(k);
+    plan.Nz = r.zaehler.Grad;
+    plan.Nn = r.nenner.Grad;
+    plan.nullstellen = NullstellenZusammenfassen(r.zaehler.Re, r.zaehler.Im, r.zaehler.Gefunden);
+    plan.pole = r.polgruppen;
+    plan.K_Z = r.zaehler.Leitkoeffizient;
+    plan.K_N = r.nenner.Leitkoeffizient;
+    r.pnplan.anzahl = k;
+  }
+  return true;
+}
+
 int TeilverlaeufeBerechnen(Sitzung& s) {
   const Rechenergebnis& r = s.ergebnis;
   // With several curves the store's curve 1 need not be the curve that was decomposed last.

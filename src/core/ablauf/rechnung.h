@@ -50,6 +50,27 @@ TEingangsbild SinusBild(long double amplitude, long double omega, long double ph
 // (z2 s² + z1 s + z0) / (n2 s² + n1 s + n0).
 TEingangsbild AllgemeinesBild(const AllgemeinerEingang& e);
 
+// Roots of one plan of poles and zeros: the degrees, the distinct zeros and poles with their
+// multiplicities, and the leading coefficients whose quotient is the constant Q.
+struct TPnKurve {
+  int Nz = 0;
+  int Nn = 0;
+  TNullstellenGruppen nullstellen;
+  TNullstellenGruppen pole;
+  long double K_Z = 1.0L;
+  long double K_N = 1.0L;
+};
+
+// The plans of the last pole-zero calculation: one, or four with a variable parameter.
+struct TPnPlanDaten {
+  static constexpr int MAX_KURVEN = 4;
+  int anzahl = 0;
+  std::array<TPnKurve, MAX_KURVEN> kurven_{};
+  // Plan k (1..anzahl).
+  TPnKurve& Kurve(int k) { return kurven_[k - 1]; }
+  const TPnKurve& Kurve(int k) const { return kurven_[k - 1]; }
+};
+
 // Everything the last calculation leaves for the pictures, the displays and the cursors.
 struct Rechenergebnis {
   // Time pipeline: false once a data set was refused or a root search failed.
@@ -72,6 +93,9 @@ struct Rechenergebnis {
   TWurzelliste restnullstellen;
   TPartialbruchzerlegung pbz;
   TZeitfunktion zeitterme;
+
+  // Pole-zero plan: the roots of every plan.
+  TPnPlanDaten pnplan;
 
   // The grids the curves were computed on.
   TZeitgitter zeitgitter;
@@ -104,6 +128,12 @@ bool ZeitRechnung(Sitzung& s, const TEingangsbild& eingang, Meldungen& meldungen
 // imaginary part; `Polygonzug` selects the asymptotic approximation. True on success.
 bool FrequenzRechnung(Sitzung& s, bool InDezibel, bool Polygonzug, Meldungen& meldungen,
                       const TRechenOptionen& optionen = {});
+
+// Zeros and poles of G(s) (or A(s)) for the pole-zero plan, one plan per value of the variable
+// parameter, into `ergebnis.pnplan`; the roots of the last plan also stay in `ergebnis.zaehler`,
+// `nenner` and `polgruppen`, where the 3-D view reads them. Sets `KurvenAnzahl` (4 with a
+// variable parameter, else 1). False after a failed root search (reported).
+bool PnPlanRechnung(Sitzung& s, Meldungen& meldungen);
 
 // The partial-curve view of the last time calculation: curve 1 the whole signal of the last
 // decomposition, curves 2, 3, … its terms; sets `KurvenAnzahl` and returns it.

@@ -419,11 +419,46 @@ TEST_F(HauptfensterTest, BildUebernimmtNurDieKnoepfeDesBildes) {
 
 TEST_F(HauptfensterTest, BefehleKuenftigerBilderLassenDenBildschirmStehen) {
   // Until a picture exists its menu item does nothing: no prelude, the block diagram stays usable.
-  for (Befehl b : {Befehl::Ortskurve, Befehl::Nichols, Befehl::PnPlan, Befehl::Polynom}) {
+  for (Befehl b : {Befehl::Polynom}) {
     f->Menuepunkt(b)->trigger();
     EXPECT_TRUE(s.BlockbildAngezeigt);
     EXPECT_TRUE(Kind<QWidget>("RG_uefkt")->isVisible());
   }
+}
+
+TEST_F(HauptfensterTest, OrtskurveNicholsUndPnPlanAusDemMenue) {
+  const std::pair<Befehl, Ansicht> faelle[] = {{Befehl::Ortskurve, Ansicht::Ortskurve},
+                                               {Befehl::Nichols, Ansicht::Nichols},
+                                               {Befehl::PnPlan, Ansicht::PnPlan}};
+  for (const auto& [befehl, ansicht] : faelle) {
+    SCOPED_TRACE(static_cast<int>(ansicht));
+    f->Menuepunkt(befehl)->trigger();
+    EXPECT_EQ(s.Ansicht, ansicht);
+    EXPECT_FALSE(s.BlockbildAngezeigt);
+    EXPECT_FALSE(Kind<QWidget>("RG_uefkt")->isVisible());
+    EXPECT_TRUE(f->Optionsknopf(OK_BBLOCKBILD)->isVisible());
+  }
+  EXPECT_EQ(f->Optionsknopf(OK_BXACHSE)->text(), "Gitter-Raster");
+  EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
+}
+
+TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
+  // A Bode picture of four curves before: its cursor button must not come back in the plan.
+  MacheVariabel();
+  f->Menuepunkt(Befehl::Bode)->trigger();
+  f->Menuepunkt(Befehl::PnPlan)->trigger();
+  ASSERT_EQ(s.Ansicht, Ansicht::PnPlan);
+  EXPECT_FALSE(f->Optionsknopf(OK_BFKT2)->isEnabled());
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_FALSE(f->Optionsknopf(OK_BVARPAR)->isEnabled()) << k;
+    KlickeStatus();
+    EXPECT_EQ(s.KurvenGezeichnet, k);
+  }
+  KlickeStatus();
+  EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled());
+  EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
+  EXPECT_TRUE(f->Optionsknopf(OK_BFKT5)->isHidden());
+  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
 }
 
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {

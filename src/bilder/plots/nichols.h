@@ -1,0 +1,34 @@
+#pragma once
+// The Nichols diagram: magnitude in dB (upwards) over phase in degrees (to the right), with the
+// critical point (−180°, 0 dB) marked. Field, text block and option panel as in the Nyquist plot,
+// grid steps as in the Bode diagram.
+
+#include "bilder/plots/bild.h"
+#include "bilder/plots/bildkontext.h"
+#include "bilder/plots/bode.h"
+#include "bilder/plots/ortskurve.h"
+
+namespace korvane {
+
+// Grid of one axis: the range (entered, or computed and widened when at most 0.001 wide), the
+// step by the Bode tables, capped at MAX_RASTERLINIEN lines, and the first grid value.
+TRaster NicholsBetragsRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme);
+TRaster NicholsPhasenRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme);
+
+// Computes magnitude and phase and draws the picture with curve 1. False when the calculation
+// failed: nothing is drawn.
+bool ZeichneNichols(TBildKontext& k);
+// The drawing half of ZeichneNichols, from the curves in the store.
+void NicholsZeichnen(TBildKontext& k);
+void NaechsterNicholsverlauf(TBildKontext& k, int kurve);
+
+class Nicholsbild : public Bild {
+ public:
+  // A menu command starts the frequency pictures with the exact curves.
+  void Vorbereiten(TBildKontext& k, int signal) override;
+  bool Zeichnen(TBildKontext& k) override;
+  void ZeichneKurve(TBildKontext& k, int kurve) override;
+  TAuftrag Knopf(TBildKontext& k, int knopf) override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,273 @@
+#include "bilder/plots/ortskurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "bilder/plots/bode.h"
+#include "core/plattform/zahltext.h"
+
+namespace korvane {
+
+namespace {
+
+const TPlotRahmen& F = EBENENFELD;
+
+void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
+  lw.MoveTo(x1, y1);
+  lw.LineTo(x2, y2);
+}
+
+}  // namespace
+
+// ---- shared with the Nichols diagram ------------------------------------------
+
+TAchsenbereich Achsenbereich(const TBereichsvorgabe& vorgabe, long double min, long double max) {
+  if (vorgabe.Bereich_vorgegeben) {
+    if (std::isfinite(vorgabe.Min) && std::isfinite(vorgabe.Max) && vorgabe.Max > vorgabe.Min)
+      return {vorgabe.Min, vorgabe.Max};
+    min = vorgabe.Min;
+    max = vorgabe.Max;
+  }
+  if (!std::isfinite(min) || !std::isfinite(max)) min = max = 0.0L;
+  if (max - min <= 0.001L) {
+    min -= 1.0L;
+    max += 1.0L;
+  }
+  return {min, max};
+}
+
+TAchsenbereich MitUrsprung(const TExtremwerte& extreme) {
+  if (!extreme.Gesetzt()) return {0.0L, 0.0L};
+  return {std::min(extreme.Min, 0.0L), std::max(extreme.Max, 0.0L)};
+}
+
+std::vector<int> Rasterpositionen(long double achse, int lo, int hi) {
+  std::vector<int> positionen;
+  if (!std::isfinite(achse)) return positionen;
+  const long double erster = std::ceil((lo - achse) / ORTS_RASTER_PIXEL);
+  const long double letzter = std::floor((hi - achse) / ORTS_RASTER_PIXEL);
+  // At most (hi - lo) / 45 + 1 lines fall into the field, wherever the axis lies.
+  for (long double j = erster; j <= letzter; j += 1.0L) {
+    if (j == 0.0L) continue;
+    const long p = Runde(achse + ORTS_RASTER_PIXEL * j);
+    if (p >= lo && p <= hi) positionen.push_back(static_cast<int>(p));
+  }
+  return positionen;
+}
+
+void ZeichneFrequenzTextblock(TBildKontext& k, const std::string& abstand1,
+                              const std::string& wert1, const std::string& abstand2,
+                              const std::string& wert2) {
+  const Sitzung& s = k.s;
+  Leinwand& lw = k.lw;
+  const bool variabel = s.ds.HatVariablenParameter();
+  const bool hz = s.FrequenzAchse == 1;
+  lw.stift.farbe = lw.schrift.farbe = k.farben.vordergrund;
+  lw.TextOut(170, 100, variabel ? "Der Beginn der Kurven bei" : "Der Beginn der Kurve bei");
+  lw.TextOut(170, 120,
+             hz ? "FREQUENZ minimal  wird gekennzeichnet durch"
+                : "OMEGA minimal  wird gekennzeichnet durch");
+  lw.TextOut(170, 140, variabel ? "die Markierungen" : "die Markierung");
+  lw.pinsel.stil = PinselStil::Leer;
+  for (int kurve = 1; kurve <= (variabel ? 4 : 1); ++kurve) {
+    lw.stift.farbe = k.farben.Kurvenfarbe(kurve);
+    Startmarke(lw, 300 + 12 * (kurve - 1), 147);
+  }
+  lw.stift.farbe = k.farben.vordergrund;
+
+  lw.TextOut(170, 290, abstand1);
+  lw.TextOut(170, 310, "        " + wert1);
+  lw.TextOut(170, 350, abstand2);
+  lw.TextOut(170, 370, "        " + wert2);
+
+  const TFrequenzgitter& g = s.ergebnis.frequenzgitter;
+  const long double omax = g.omin * std::pow(10.0L, static_cast<long double>(g.dekaden));
+  std::string einheit;
+  if (s.MitEinheiten) einheit = hz ? " Hz" : " 1/" + s.einstellungen.zeiteinheit;
+  lw.TextOut(170, 415,
+             hz ? "Die Frequenz durchläuft die Werte" : "Die Kreisfrequenz durchläuft die Werte");
+  lw.TextOut(
+      170, 435,
+      (hz ? "von  FREQUENZ minimal =" : "von  OMEGA minimal =") + Format("%.3e", g.omin) + einheit);
+  lw.TextOut(
+      170, 455,
+      (hz ? "bis  FREQUENZ maximal =" : "bis  OMEGA maximal =") + Format("%.3e", omax) + einheit);
+  lw.TextOut(170, 475, "( logarithmisch äquidistante Schritte )");
+}
+
+void ZeichneEbenenTitel(Leinwand& lw, const std::string& ordinate, int xOrdinate,
+                        const std::string& abszisse, int dxAbszisse) {
+  lw.TextOut(xOrdinate, 189, ordinate);
+  Linie(lw, 430, 210, 430, 250);
+  Linie(lw, 426, 214, 430, 210);
+  Linie(lw, 434, 214, 430, 210);
+  lw.TextOut(F.Links + dxAbszisse, F.Unten + 15, abszisse);
+  Linie(lw, F.Links + 300, F.Unten + 20, F.Links + 340, F.Unten + 20);
+  Linie(lw, F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 15);
+  Linie(lw, F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 25);
+}
+
+void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1, TOptionsfeld& o) {
+  if (std::abs(s.KurvenAnzahl) > 1)
+    o.Zeile({4, 0, 0, 0, 0, 4, 4, 4, 4, 0, 4});
+  else
+    o.Zeile({4, 0, 0, 0, 0, 4, 4, 4, 0, 4, 4});
+  o.Beschriftung(OK_BFKT1) = "Ü.-Fkt. anzeigen";
+  for (int knopf : {OK_BFKT2, OK_BFKT3, OK_BFKT4, OK_BFKT5}) o.Beschriftung(knopf) = "";
+  o.Beschriftung(OK_BYACHSE2) = yachse2;
+  o.Beschriftung(OK_BYACHSE1) = yachse1;
+  o.Beschriftung(OK_BXACHSE) = "Frequenzbereich";
+  StandardBeschriftungen(o, s.CursorAn);
+}
+
+void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
+  Sitzung& s = k.s;
+  Leinwand& lw = k.lw;
+  TPlotZustand& plot = k.plot;
+  if (xZeile < 2 || yZeile < 2 || xZeile > TKurvenSpeicher::LetzteZeile ||
+      yZeile > TKurvenSpeicher::LetzteZeile)
+    return;
+  const int punkte = std::clamp(plot.Punkte, 1, TKurvenSpeicher::LetzterPunkt);
+  lw.stift.farbe = KurvenStiftfarbe(k.farben, kurve, s.KurvenAnzahl, s.MonteCarloAktiv);
+  lw.schrift.farbe = k.farben.Kurvenfarbe(kurve);
+  lw.stift.stil = StiftStil::Durchgezogen;
+  lw.pinsel.stil = PinselStil::Leer;
+  lw.Clip(F.Links - 5, F.Oben - 5, F.Rechts + 6, F.Unten + 6);
+  const TKurvenAngabe angabe{plot.Markenabstand, s.KurvenAnzahl, kurve, true, false,
+                             s.MonteCarloAktiv};
+  const TKurvenSpeicher& kv = s.kurven;
+  if (punkte == 1) {
+    // A single point still gets its start marker.
+    ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, 1), kv.Wert(yZeile, 1), kv.Wert(xZeile, 1),
+                     kv.Wert(yZeile, 1), plot.Bereich, 1, angabe);
+  }
+  for (int i = 1; i < punkte; ++i)
+    ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, i), kv.Wert(yZeile, i), kv.Wert(xZeile, i + 1),
+                     kv.Wert(yZeile, i + 1), plot.Bereich, i, angabe);
+  ClipZuruecksetzen(lw);
+  lw.stift.breite = 1;
+
+  const TNachKurve nach = StatusNachKurve(kurve, s.KurvenAnzahl, false, Farbwort(k.farben));
+  plot.Statustext = nach.statustext;
+  if (nach.cursorFrei) plot.Optionen.Knopfzustand(OK_BCURSOR) = KZ_FREI;
+  Grundzustand(lw, k.farben);
+}
+
+// ---- the Nyquist plot -------------------------------------------------------------
+
+bool ZeichneOrtskurve(TBildKontext& k) {
+  Sitzung& s = k.s;
+  s.KurvenGezeichnet = 1;
+  s.Ansicht = Ansicht::Ortskurve;
+  k.plot.Max_geaendert = k.plot.Min_geaendert = false;
+  if (!FrequenzRechnung(s, false, false, k.meldungen, k.optionen)) return false;
+  OrtskurveZeichnen(k);
+  return true;
+}
+
+void OrtskurveZeichnen(TBildKontext& k) {
+  Sitzung& s = k.s;
+  Leinwand& lw = k.lw;
+  TPlotZustand& plot = k.plot;
+  const int punkte = std::clamp(s.ergebnis.frequenzgitter.anzahl, 1, TKurvenSpeicher::LetzterPunkt);
+
+  s.KurvenGezeichnet = 1;
+  s.Ansicht = Ansicht::Ortskurve;
+  s.CursorAn = false;
+  EbenenKnoepfe(s, "Realteil-Bereich", "Imag.Teil-Bereich", plot.Optionen);
+  plot.Statustext.clear();
+
+  LoescheZeichenflaeche(lw, k.farben);
+  Grundzustand(lw, k.farben);
+  ZeichneZweiteLeiste(lw, k.farben);
+  ZeichneKopfleiste(lw, k.farben,
+                    "ORTSKURVE    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN",
+                    k.farben.vordergrund);
+  s.einstellungen.Bildueberschrift =
+      "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH";
+  ZeigeVariationslegende(lw, k.farben, s, true);
+  LoescheCursorzeile(lw, k.farben);
+  Grundzustand(lw, k.farben);
+
+  lw.stift.farbe = k.farben.gitter;
+  lw.stift.stil = StiftStil::Punktiert;
+  lw.Rectangle(F.Links, F.Oben, F.Rechts + 1, F.Unten + 1);
+  lw.stift.stil = StiftStil::Durchgezogen;
+
+  const TAchsenbereich reBerechnet = MitUrsprung(s.kurven.Betrag);
+  const TAchsenbereich imBerechnet = MitUrsprung(s.kurven.Phase);
+  const TAchsenbereich re = Achsenbereich(plot.OrtskurveRe, reBerechnet.min, reBerechnet.max);
+  const TAchsenbereich im = Achsenbereich(plot.OrtskurveIm, imBerechnet.min, imBerechnet.max);
+  plot.Feld = F;
+  plot.Bereich = {re.min, re.max, im.min, im.max};
+  plot.Punkte = punkte;
+
+  lw.stift.farbe = k.farben.vordergrund;
+  lw.TextOut(F.Links - 120, F.Oben - 7, Format("%.9e", im.max));
+  Linie(lw, F.Links - 5, F.Oben, F.Links, F.Oben);
+  lw.TextOut(F.Links - 120, F.Unten - 9, Format("%.9e", im.min));
+  Linie(lw, F.Links - 5, F.Unten, F.Links, F.Unten);
+  lw.TextOut(F.Links - 45, F.Unten + 15, Format("%.9e", re.min));
+  Linie(lw, F.Links, F.Unten, F.Links, F.Unten + 5);
+  lw.TextOut(F.Rechts - 45, F.Unten + 15, Format("%.9e", re.max));
+  Linie(lw, F.Rechts, F.Unten, F.Rechts, F.Unten + 5);
+  if (s.FrequenzAchse == 1)
+    ZeichneEbenenTitel(lw, "IM { G ( j 2 pi f ) }", 380, "RE { G ( j 2 pi f ) }", 180);
+  else
+    ZeichneEbenenTitel(lw, "IM { G ( j w ) }", 400, "RE { G ( j w ) }", 200);
+
+  const long double spanneRe = re.max - re.min, spanneIm = im.max - im.min;
+  ZeichneFrequenzTextblock(
+      k, "Abstand der Gitterlinien beim Realteil : ", Format("%.9e", spanneRe / 10.0L),
+      "Abstand der Gitterlinien beim Imaginärteil : ", Format("%.9e", spanneIm / 10.0L));
+
+  // The axes' positions, unrounded: an entered range may put them far outside the field.
+  const long double x0 = F.Links + (0.0L - re.min) / spanneRe * F.Breite();
+  const long double y0 = F.Unten - (0.0L - im.min) / spanneIm * F.Hoehe();
+  lw.stift.farbe = k.farben.gitter;
+  for (int x : Rasterpositionen(x0, F.Links, F.Rechts)) Linie(lw, x, F.Oben, x, F.Unten);
+  for (int y : Rasterpositionen(y0, F.Oben, F.Unten)) Linie(lw, F.Links, y, F.Rechts, y);
+
+  const bool yInnen = y0 >= F.Oben && y0 <= F.Unten;
+  const bool xInnen = x0 >= F.Links && x0 <= F.Rechts;
+  if (yInnen) {
+    const int y = static_cast<int>(Runde(y0));
+    lw.stift.farbe = k.farben.gitterBetont;
+    Linie(lw, F.Links, y, F.Rechts, y);
+    lw.TextOut(F.Rechts + 10, y - 9, "0.000");
+  }
+  if (xInnen) {
+    const int x = static_cast<int>(Runde(x0));
+    lw.stift.farbe = k.farben.gitterBetont;
+    Linie(lw, x, F.Oben, x, F.Unten);
+    lw.TextOut(x - 15, F.Oben - 16, "0.000");
+  }
+  lw.stift.farbe = k.farben.vordergrund;
+
+  plot.Markenabstand = Markenabstand(punkte);
+  NaechsteOrtskurve(k, 1);
+}
+
+void NaechsteOrtskurve(TBildKontext& k, int kurve) {
+  ZeichneEbenenKurve(k, kurve, TKurvenSpeicher::BetragZeile(kurve),
+                     TKurvenSpeicher::PhasenZeile(kurve));
+}
+
+void Ortskurvenbild::Vorbereiten(TBildKontext& k, int) {
+  k.plot.Polygonzug = false;
+}
+
+bool Ortskurvenbild::Zeichnen(TBildKontext& k) {
+  return ZeichneOrtskurve(k);
+}
+
+void Ortskurvenbild::ZeichneKurve(TBildKontext& k, int kurve) {
+  NaechsteOrtskurve(k, kurve);
+}
+
+TAuftrag Ortskurvenbild::Knopf(TBildKontext& k, int knopf) {
+  return FrequenzfamilieKnopf(k, knopf);
+}
+
+}  // namespace korvane
