@@ -1,5 +1,6 @@
 #include "bilder/bildtafel/bildtafel.h"
 
+#include "bilder/plots/analyseanzeige.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/zeitverlauf.h"
 
@@ -10,6 +11,8 @@ namespace {
 // The pictures keep no state, so one of each serves every window and every test.
 Zeitbild zeitbild;
 Bodebild bodebild;
+Kennwertanzeige kennwertanzeige;
+Stabilitaetsanzeige stabilitaetsanzeige;
 
 }  // namespace
 
@@ -28,8 +31,8 @@ Bildtafel::Bildtafel()
       }},
       anzeigen_{{
           {Anzeige::Uebertragungsfunktion, nullptr},
-          {Anzeige::Kennwerte, nullptr},
-          {Anzeige::Stabilitaet, nullptr},
+          {Anzeige::Kennwerte, &kennwertanzeige},
+          {Anzeige::Stabilitaet, &stabilitaetsanzeige},
       }} {}
 
 Bild* Bildtafel::Fuer(Ansicht a) const {

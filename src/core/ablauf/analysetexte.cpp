@@ -27,6 +27,12 @@ Zeilenart Bewertung(long double reserve) {
 }  // namespace
 
 std::vector<TErgebniszeile> StabilitaetsZeilen(const TStabilitaetsTest& t) {
+  std::vector<TErgebniszeile> z = OffenerKreisZeilen(t);
+  for (TErgebniszeile& zeile : GeschlossenerKreisZeilen(t)) z.push_back(std::move(zeile));
+  return z;
+}
+
+std::vector<TErgebniszeile> OffenerKreisZeilen(const TStabilitaetsTest& t) {
   std::vector<TErgebniszeile> z;
   const TReserven& r = t.reserven;
   z.push_back({Zeilenart::Titel, "AMPLITUDEN-DURCHTRITTE   | G( j OMEGA ) | = 1"});
@@ -57,6 +63,11 @@ std::vector<TErgebniszeile> StabilitaetsZeilen(const TStabilitaetsTest& t) {
                                       (r.totzeitreserveEndlich ? Zahl(r.totzeitreserve)
                                                                : std::string(UNENDLICH_TEXT))});
 
+  return z;
+}
+
+std::vector<TErgebniszeile> GeschlossenerKreisZeilen(const TStabilitaetsTest& t) {
+  std::vector<TErgebniszeile> z;
   z.push_back({Zeilenart::Titel, "GESCHLOSSENER KREIS   ( Nullstellen von  N( s ) + Z( s ) )"});
   if (t.stabil)
     z.push_back({Zeilenart::Gut, "   STABIL : alle Pole in der linken Halbebene"});

@@ -21,6 +21,10 @@ struct TErgebniszeile {
 // "unendlich" for an infinite margin.
 inline constexpr const char* UNENDLICH_TEXT = "unendlich";
 
+// The crossovers and margins of the open loop, the verdict and the poles of the closed loop, and
+// both one after the other.
+std::vector<TErgebniszeile> OffenerKreisZeilen(const TStabilitaetsTest& t);
+std::vector<TErgebniszeile> GeschlossenerKreisZeilen(const TStabilitaetsTest& t);
 std::vector<TErgebniszeile> StabilitaetsZeilen(const TStabilitaetsTest& t);
 std::vector<TErgebniszeile> KennwertZeilen(const TKennwertRechnung& k);
 
