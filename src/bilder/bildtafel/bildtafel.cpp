@@ -1,5 +1,6 @@
 #include "bilder/bildtafel/bildtafel.h"
 
+#include "bilder/plots/analyseanzeige.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/nichols.h"
 #include "bilder/plots/ortskurve.h"
@@ -16,6 +17,8 @@ Bodebild bodebild;
 PnPlanbild pnplanbild;
 Ortskurvenbild ortskurvenbild;
 Nicholsbild nicholsbild;
+Kennwertanzeige kennwertanzeige;
+Stabilitaetsanzeige stabilitaetsanzeige;
 
 }  // namespace
 
@@ -34,8 +37,8 @@ Bildtafel::Bildtafel()
       }},
       anzeigen_{{
           {Anzeige::Uebertragungsfunktion, nullptr},
-          {Anzeige::Kennwerte, nullptr},
-          {Anzeige::Stabilitaet, nullptr},
+          {Anzeige::Kennwerte, &kennwertanzeige},
+          {Anzeige::Stabilitaet, &stabilitaetsanzeige},
       }} {}
 
 Bild* Bildtafel::Fuer(Ansicht a) const {

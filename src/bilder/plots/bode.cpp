@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "bilder/plots/analyseanzeige.h"
+#include "core/ablauf/stabilitaetstest.h"
 #include "core/plattform/zahltext.h"
 
 namespace korvane {
@@ -96,13 +98,13 @@ std::string BodeMonteCarloText(int anzahl, long double toleranzProzent) {
 }
 
 void BodeKnoepfe(const Sitzung& s, bool polygonzug, TOptionsfeld& o) {
-  // "Stabilitäts-Tests" has no action in this picture: shown, but never enabled.
+  // "Stabilitäts-Tests" is usable with one curve; with several it explains why it refuses.
   if (s.KurvenAnzahl < 0)
     o.Zeile({0, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4});
   else if (s.KurvenAnzahl == 1)
-    o.Zeile({4, 0, 0, 0, 4, 4, 4, 4, 0, 4, 4});
+    o.Zeile({4, 4, 0, 0, 4, 4, 4, 4, 0, 4, 4});
   else
-    o.Zeile({4, 2, 0, 0, 4, 4, 4, 4, 4, 0, 4});
+    o.Zeile({4, 4, 0, 0, 4, 4, 4, 4, 4, 0, 4});
   if (s.MonteCarloAktiv) o.Zeile({0, 0, 0, 0, 0, 4, 4, 4, 0, 0, 4});
 
   o.Beschriftung(OK_BFKT1) = "Ü.-Fkt. anzeigen";
@@ -365,6 +367,7 @@ void BodeZeichnen(TBildKontext& k) {
     NaechsterBodeverlauf(k, n + 2);
     NaechsterBodeverlauf(k, 1);
   }
+  ZeichneReservenmarken(k);
 
   ZeichneKopfleiste(lw, k.farben, BodeUeberschrift(plot.Polygonzug, punkte),
                     plot.Polygonzug ? Rot(k.farben) : k.farben.vordergrund);
@@ -444,6 +447,7 @@ bool BodePolygonUmschalten(TBildKontext& k) {
 
 void Bodebild::Vorbereiten(TBildKontext& k, int) {
   k.plot.Polygonzug = false;
+  k.plot.Reservenmarken = false;
 }
 
 bool Bodebild::Zeichnen(TBildKontext& k) {
@@ -469,6 +473,17 @@ TAuftrag FrequenzfamilieKnopf(TBildKontext& k, int knopf) {
     case OK_BFKT1:
       if (s.ds.varpar != 0) return TAuftrag::Variationsverbot();
       return TAuftrag::Zeige(Anzeige::Uebertragungsfunktion);
+    case OK_BFKT2:
+      // The margins belong to one loop G(s).
+      if (s.ds.HatVariablenParameter() || s.KurvenAnzahl != 1) {
+        k.meldungen.Information(StabilitaetsVerbotVariation());
+        return TAuftrag::Nichts();
+      }
+      if (!s.ds.uefkt) {
+        k.meldungen.Information(StabilitaetsVerbotAs());
+        return TAuftrag::Nichts();
+      }
+      return TAuftrag::Zeige(Anzeige::Stabilitaet);
     case OK_BXACHSE:
     case OK_BYACHSE1:
     case OK_BYACHSE2:

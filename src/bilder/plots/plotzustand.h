@@ -7,6 +7,9 @@
 #include <array>
 #include <string>
 
+#include "core/kernel/kennwerte.h"
+#include "core/kernel/reserven.h"
+
 namespace korvane {
 
 // The pixel rectangle of one plot field.
@@ -106,6 +109,13 @@ struct TPlotZustand {
   bool NurSichtbareLinien = false;  // 3-D view: the hidden-lines choice "nur sichtbare"
   bool Max_geaendert = false;       // range-window bookkeeping, cleared by every picture
   bool Min_geaendert = false;
+
+  // Marks of the last stability test in the Bode diagram and of the last step-response
+  // characteristics in the time plot; a menu start of the picture drops them.
+  bool Reservenmarken = false;
+  TReserven Reserven;
+  bool Kennwertmarken = false;
+  TSprungKennwerte Kennwerte;
 
   // --- the picture on screen ---
   TPlotRahmen Feld;             // time plot field, or the Bode magnitude field

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "bilder/plots/analyseanzeige.h"
 #include "core/kernel/zeitfunktion.h"
 #include "core/plattform/zahltext.h"
 
@@ -219,6 +220,12 @@ void ZeitverlaufZeichnen(TBildKontext& k) {
   s.Ansicht = s.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
   s.CursorAn = false;
   ZeitKnoepfe(s, plot.Optionen);
+  // "Kennwerte" belongs to the step response of G(s) alone.
+  if (plot.Zeitverlauf_Art == static_cast<int>(Signalart::Sprung) && s.ds.uefkt &&
+      s.KurvenAnzahl >= 1 && !s.Teilverlaeufe && !s.MonteCarloAktiv) {
+    plot.Optionen.Knopfzustand(OK_BFKT5) = KZ_FREI;
+    plot.Optionen.Beschriftung(OK_BFKT5) = "Kennwerte";
+  }
   plot.Statustext = s.MonteCarloAktiv ? "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  "
                                         "DIE EINHEITS- SPRUNG- ANTWORT"
                                       : std::string();
@@ -245,6 +252,7 @@ void ZeitverlaufZeichnen(TBildKontext& k) {
     NaechsterZeitverlauf(k, n + 2, r);
     NaechsterZeitverlauf(k, 1, r);
   }
+  ZeichneKennwertmarken(k);
 
   if (!s.ergebnis.Zeitfunktion_gueltig) Warnkasten(k, r);
 
@@ -301,6 +309,7 @@ void NaechsterZeitverlauf(TBildKontext& k, int kurve, const TPlotRahmen& feld) {
 void Zeitbild::Vorbereiten(TBildKontext& k, int signal) {
   k.plot.Zeitverlauf_Art = signal;
   k.s.Teilverlaeufe = false;
+  k.plot.Kennwertmarken = false;
 }
 
 bool Zeitbild::Zeichnen(TBildKontext& k) {
@@ -376,7 +385,9 @@ TAuftrag ZeitfamilieKnopf(TBildKontext& k, int knopf) {
       s.Teilverlaeufe = true;
       return TAuftrag::Neu(Ansicht::Partialbrueche);
     case OK_BFKT5:
-      return a == Ansicht::Zeit ? TAuftrag::Zeige(Anzeige::Kennwerte) : TAuftrag::Nichts();
+      if (a != Ansicht::Zeit) return TAuftrag::Nichts();
+      if (variabel) return TAuftrag::Variationsverbot();
+      return TAuftrag::Zeige(Anzeige::Kennwerte);
     case OK_BXACHSE:
     case OK_BYACHSE1:
       s.KurvenGezeichnet = 1;

@@ -186,7 +186,7 @@ TEST_F(Bodebild, VierKurvenInBeidenFeldern) {
   UmschaltenVariabel(s.ds, 1, 2);
   ASSERT_TRUE(Zeichnen());
   ASSERT_EQ(s.KurvenAnzahl, 4);
-  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT2), KZ_GESPERRT);
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT2), KZ_FREI);
   TBildKontext k = Kontext();
   for (int kurve = 2; kurve <= 4; ++kurve) {
     SCOPED_TRACE(kurve);
@@ -247,8 +247,8 @@ TEST(BodeKnoepfe, ZustaendeNachLage) {
   };
   const Fall faelle[] = {
       {"mehrere Datensaetze", -2, false, {0, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4}},
-      {"eine Kurve", 1, false, {4, 0, 0, 0, 4, 4, 4, 4, 0, 4, 4}},
-      {"vier Kurven", 4, false, {4, 2, 0, 0, 4, 4, 4, 4, 4, 0, 4}},
+      {"eine Kurve", 1, false, {4, 4, 0, 0, 4, 4, 4, 4, 0, 4, 4}},
+      {"vier Kurven", 4, false, {4, 4, 0, 0, 4, 4, 4, 4, 4, 0, 4}},
       {"Monte-Carlo", 20, true, {0, 0, 0, 0, 0, 4, 4, 4, 0, 0, 4}},
   };
   for (const Fall& f : faelle) {

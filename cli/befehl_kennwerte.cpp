@@ -1,0 +1,66 @@
+// korvane-cli kennwerte / stepinfo: the characteristic values of the step response of G(s), as
+// the display "Kennwerte" of the time plot shows them.
+#include <cstdio>
+#include <memory>
+
+#include "befehl.h"
+#include "core/ablauf/analysetexte.h"
+#include "core/ablauf/sprungkennwerte.h"
+#include "rechenargumente.h"
+
+namespace korvane::cli {
+
+namespace {
+
+int Kennwerte(const std::vector<std::string>& argumente) {
+  Rechenaufruf aufruf;
+  const std::string fehler = ZerlegeAufruf(argumente, {"--json"}, aufruf);
+  if (!fehler.empty()) return Falsch("kennwerte: " + fehler);
+
+  MeldungenAufStrom meldungen(stderr);
+  auto s = std::make_unique<Sitzung>();
+  Startwerte(*s);
+  if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  const bool verboten = !s->ds.uefkt || s->ds.HatVariablenParameter();
+  s->zufall.Saat(RECHNUNG_SAAT);
+  const TKennwertRechnung k = SprungKennwerteRechnung(s->ds, s->zufall, meldungen);
+  if (!k.ok) return verboten ? 2 : STATUS_RECHNUNG;
+
+  if (aufruf.json) {
+    const TSprungKennwerte& w = k.werte;
+    auto wert = [](bool da, long double x) { return da ? Zahl(x) : std::string("null"); };
+    const bool g = w.gueltig;
+    std::printf(
+        "{\"final_value\": %s, \"valid\": %s, \"reason\": \"%s\", \"rise_time\": %s, "
+        "\"t10\": %s, \"t90\": %s, \"overshoot_percent\": %s, \"peak_time\": %s, "
+        "\"peak_value\": %s, \"settling_time\": %s, \"undershoot_percent\": %s, "
+        "\"undershoot_time\": %s, \"undershoot_value\": %s}\n",
+        wert(k.endwertVorhanden, w.endwert).c_str(), g ? "true" : "false", k.grund.c_str(),
+        wert(g, w.anstiegszeit).c_str(), wert(g, w.t10).c_str(), wert(g, w.t90).c_str(),
+        wert(g, w.ueberschwingenProzent).c_str(),
+        wert(g && w.ueberschwingen, w.spitzenzeit).c_str(),
+        wert(g && w.ueberschwingen, w.spitzenwert).c_str(), wert(g, w.einschwingzeit).c_str(),
+        wert(g, w.unterschwingenProzent).c_str(),
+        wert(g && w.unterschwingen, w.unterschwingzeit).c_str(),
+        wert(g && w.unterschwingen, w.unterschwingwert).c_str());
+    return 0;
+  }
+  for (const TErgebniszeile& z : KennwertZeilen(k)) std::printf("%s\n", z.text.c_str());
+  return 0;
+}
+
+constexpr const char* HILFE_KENNWERTE =
+    "  kennwerte DATEI [--json]\n"
+    "      Kennwerte der Sprungantwort von G(s): Endwert G(0), Anstiegszeit 10-90 %,\n"
+    "      Ueberschwingweite mit Spitzenwert und -zeit, Einschwingzeit (Band +/- 2 %),\n"
+    "      Unterschwingen; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
+    "      (JSON: null = nicht vorhanden)\n"
+    "      Status 2: Datei fehlt, beschaedigt, A(s) oder variabler Parameter;\n"
+    "      3: Nullstellensuche gescheitert";
+
+Befehl regKennwerte("kennwerte", HILFE_KENNWERTE, &Kennwerte);
+Befehl regStepinfo("stepinfo", "  stepinfo DATEI [--json]    wie kennwerte", &Kennwerte);
+
+}  // namespace
+
+}  // namespace korvane::cli

@@ -1,0 +1,82 @@
+// korvane-cli margins / reserven: the stability margins of the loop G(s) and the verdict on the
+// closed loop, as the display "Stabilitäts-Tests" shows them.
+#include <cstdio>
+#include <memory>
+
+#include "befehl.h"
+#include "core/ablauf/analysetexte.h"
+#include "core/ablauf/stabilitaetstest.h"
+#include "rechenargumente.h"
+
+namespace korvane::cli {
+
+namespace {
+
+// null stands for an infinite margin (JSON has no infinity).
+std::string JsonWert(bool endlich, long double x) {
+  return endlich ? Zahl(x) : "null";
+}
+
+std::string JsonDurchtritte(const std::vector<TDurchtritt>& d, const char* reserve) {
+  std::string t = "[";
+  for (std::size_t i = 0; i < d.size(); ++i)
+    t += std::string(i ? ", " : "") + "{\"omega\": " + Zahl(d[i].omega) +
+         ", \"mag_db\": " + Zahl(d[i].betragDb) + ", \"phase_deg\": " + Zahl(d[i].phaseGrad) +
+         ", \"" + reserve + "\": " + Zahl(d[i].reserve) + "}";
+  return t + "]";
+}
+
+int Reserven(const std::vector<std::string>& argumente) {
+  Rechenaufruf aufruf;
+  const std::string fehler = ZerlegeAufruf(argumente, {"--json"}, aufruf);
+  if (!fehler.empty()) return Falsch("margins: " + fehler);
+
+  MeldungenAufStrom meldungen(stderr);
+  auto s = std::make_unique<Sitzung>();
+  Startwerte(*s);
+  if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  const bool verboten = !s->ds.uefkt || s->ds.HatVariablenParameter();
+  s->zufall.Saat(RECHNUNG_SAAT);
+  const TStabilitaetsTest t = StabilitaetsTest(s->ds, s->zufall, meldungen);
+  if (!t.ok) return verboten ? 2 : STATUS_RECHNUNG;
+
+  const TReserven& r = t.reserven;
+  if (aufruf.json) {
+    std::string pole = "[";
+    for (int i = 1; i <= t.geschlossen.Gefunden; ++i)
+      pole += std::string(i > 1 ? ", [" : "[") + Zahl(t.geschlossen.Re[i]) + ", " +
+              Zahl(t.geschlossen.Im[i]) + "]";
+    pole += "]";
+    std::printf(
+        "{\"gain_crossovers\": %s, \"phase_crossovers\": %s, \"phase_margin_deg\": %s, "
+        "\"phase_margin_omega\": %s, \"gain_margin_db\": %s, \"gain_margin_omega\": %s, "
+        "\"delay_margin\": %s, \"closed_loop\": {\"stable\": %s, \"rhp_poles\": %d, "
+        "\"axis_poles\": %d, \"poles\": %s}}\n",
+        JsonDurchtritte(r.amplitudendurchtritte, "phase_margin_deg").c_str(),
+        JsonDurchtritte(r.phasendurchtritte, "gain_margin_db").c_str(),
+        JsonWert(r.phasenreserveEndlich, r.phasenreserve).c_str(),
+        JsonWert(r.phasenreserveEndlich, r.omegaPhasenreserve).c_str(),
+        JsonWert(r.amplitudenreserveEndlich, r.amplitudenreserveDb).c_str(),
+        JsonWert(r.amplitudenreserveEndlich, r.omegaAmplitudenreserve).c_str(),
+        JsonWert(r.totzeitreserveEndlich, r.totzeitreserve).c_str(), t.stabil ? "true" : "false",
+        t.rechtePole, t.achsenPole, pole.c_str());
+    return 0;
+  }
+  for (const TErgebniszeile& z : StabilitaetsZeilen(t)) std::printf("%s\n", z.text.c_str());
+  return 0;
+}
+
+constexpr const char* HILFE_MARGINS =
+    "  margins DATEI [--json]\n"
+    "      Stabilitaets-Tests des offenen Kreises G(s): alle Amplituden- und Phasendurchtritte\n"
+    "      mit Phasen- und Amplitudenreserve, die Totzeitreserve und das Urteil ueber den\n"
+    "      geschlossenen Kreis aus den Nullstellen von N(s) + Z(s) (JSON: null = unendlich)\n"
+    "      Status 2: Datei fehlt, beschaedigt, A(s) oder variabler Parameter;\n"
+    "      3: Nullstellensuche gescheitert";
+
+Befehl regMargins("margins", HILFE_MARGINS, &Reserven);
+Befehl regReserven("reserven", "  reserven DATEI [--json]    wie margins", &Reserven);
+
+}  // namespace
+
+}  // namespace korvane::cli

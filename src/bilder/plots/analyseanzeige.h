@@ -1,0 +1,44 @@
+#pragma once
+// The two text displays of the analyses: "Stabilitäts-Tests" of the frequency pictures (the
+// margins of the open loop and the verdict on the closed loop) and "Kennwerte" of the step
+// response. Like the display of the transfer function they leave `Ansicht` unchanged and set
+// `Neuzeichnen_nach_Anzeige`, so a status-bar click brings the picture back, now with the marks
+// of the result (dashed lines at the crossovers, at t10, t90, the peak and the settling time).
+
+#include <string>
+
+#include "bilder/plots/bild.h"
+#include "bilder/plots/bildkontext.h"
+
+namespace korvane {
+
+inline constexpr const char* STABILITAETS_TITEL =
+    "S T A B I L I T Ä T S - T E S T S    D E S    R E G E L K R E I S E S";
+inline constexpr const char* KENNWERTE_TITEL =
+    "K E N N W E R T E    D E R    S P R U N G - A N T W O R T";
+
+// The status text of every text display.
+std::string AnzeigeZuruecktext(const std::string& farbwort);
+
+class Stabilitaetsanzeige : public Bild {
+ public:
+  // Runs the stability test of the data set and writes its result; false (screen unchanged)
+  // after a refusal or a failed root search.
+  bool Zeichnen(TBildKontext& k) override;
+  void ZeichneKurve(TBildKontext&, int) override {}
+};
+
+class Kennwertanzeige : public Bild {
+ public:
+  bool Zeichnen(TBildKontext& k) override;
+  void ZeichneKurve(TBildKontext&, int) override {}
+};
+
+// The marks of the stored stability test in the Bode diagram on screen (when
+// `plot.Reservenmarken`).
+void ZeichneReservenmarken(TBildKontext& k);
+// The marks of the stored characteristics in the time plot on screen (when
+// `plot.Kennwertmarken`).
+void ZeichneKennwertmarken(TBildKontext& k);
+
+}  // namespace korvane

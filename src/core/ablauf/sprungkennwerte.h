@@ -1,0 +1,31 @@
+#pragma once
+// The characteristic values of the step response of the loop G(s) of a data set: the final value
+// G(0) from the polynomials, the rest on the analytic time function of G(s)/s
+// (kernel/kennwerte.h). The time grid of the data set plays no part.
+
+#include <string>
+
+#include "core/kernel/kennwerte.h"
+
+namespace korvane {
+
+class Meldungen;
+class Zufall;
+struct TDatensatz;
+
+std::string KennwerteVerbotAs();
+std::string KennwerteVerbotVariation();
+
+struct TKennwertRechnung {
+  bool ok = false;  // false: refused or a root search failed (already reported)
+  // The loop has a final value: every pole of G strictly left of the imaginary axis. Otherwise
+  // `grund` says why not (unstable, integrating).
+  bool endwertVorhanden = false;
+  std::string grund;
+  TSprungKennwerte werte;  // valid only with a final value other than 0
+};
+
+TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
+                                          Meldungen& meldungen);
+
+}  // namespace korvane

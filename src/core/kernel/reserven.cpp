@@ -1,0 +1,239 @@
+#include "core/kernel/reserven.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+
+namespace korvane {
+
+namespace {
+
+constexpr long double PI = std::numbers::pi_v<long double>;
+constexpr long double GRAD = 180.0L / PI;
+constexpr long double UNENDLICH = std::numeric_limits<long double>::infinity();
+
+// Angle of jω − r, continuous in ω: a root right of the axis sweeps π/2..3π/2 without the jump
+// of atan2 at the negative real axis. A root on the axis jumps by π at ω = Im r, as the true
+// phase does.
+long double Wurzelwinkel(long double re, long double im, long double omega) {
+  const long double x = -re, y = omega - im;
+  if (x > 0.0L) return std::atan2(y, x);
+  if (x < 0.0L) return PI - std::atan(y / -x);
+  if (y > 0.0L) return PI / 2.0L;
+  if (y < 0.0L) return -PI / 2.0L;
+  return 0.0L;
+}
+
+long double Log10Abstand(long double re, long double im, long double omega) {
+  const long double d = std::hypot(re, omega - im);
+  return d > 0.0L ? std::log10(d) : -UNENDLICH;
+}
+
+// The scan: SCAN_PRO_DEKADE points per decade over the decades that hold the roots and the
+// asymptotic gain crossings, three decades more on each side, and points beside every root with
+// an imaginary part, so that a narrow resonance peak cannot fall between two scan points.
+std::vector<long double> Abtastpunkte(const TWurzelform& g) {
+  long double lo = UNENDLICH, hi = 0.0L;
+  auto nimm = [&](long double w) {
+    if (!(w > 0.0L) || !std::isfinite(w)) return;
+    lo = std::min(lo, w);
+    hi = std::max(hi, w);
+  };
+  int nullZ = 0, nullP = 0;
+  long double logRest = std::log10(std::fabs(g.K_Z / g.K_N));
+  long double logK = logRest;
+  for (int i = 1; i <= g.nullstellen.n; ++i) {
+    const long double b = std::hypot(g.nullstellen.Re(i), g.nullstellen.Im(i));
+    if (b == 0.0L)
+      ++nullZ;
+    else
+      logRest += std::log10(b);
+    nimm(b);
+  }
+  for (int i = 1; i <= g.pole.n; ++i) {
+    const long double b = std::hypot(g.pole.Re(i), g.pole.Im(i));
+    if (b == 0.0L)
+      ++nullP;
+    else
+      logRest -= std::log10(b);
+    nimm(b);
+  }
+  // |G| ≈ |K|·ω^(nz − np) far above every root, |G(0)-part|·ω^−type far below.
+  const int ueberschuss = g.nullstellen.n - g.pole.n;
+  if (ueberschuss != 0 && std::isfinite(logK)) nimm(std::pow(10.0L, -logK / ueberschuss));
+  const int typ = nullP - nullZ;
+  if (typ != 0 && std::isfinite(logRest)) nimm(std::pow(10.0L, logRest / typ));
+  if (hi == 0.0L) lo = hi = 1.0L;
+  lo = std::max(lo * 1e-3L, 1e-60L);
+  hi = std::min(hi * 1e3L, 1e60L);
+  if (hi <= lo) hi = lo * 10.0L;
+
+  std::vector<long double> w;
+  const long double dekaden = std::log10(hi / lo);
+  const int n = static_cast<int>(std::ceil(dekaden * SCAN_PRO_DEKADE));
+  w.reserve(n + 1);
+  for (int i = 0; i <= n; ++i) w.push_back(lo * std::pow(10.0L, dekaden * i / n));
+  auto beiWurzeln = [&](const TWurzelliste& l) {
+    for (int i = 1; i <= l.n; ++i) {
+      const long double b = std::fabs(l.Im(i)), a = std::fabs(l.Re(i));
+      if (b == 0.0L) continue;
+      for (long double f : {0.0L, 0.25L, 0.5L, 1.0L, 2.0L, 4.0L}) {
+        for (long double v : {b - f * a, b + f * a})
+          if (v > lo && v < hi) w.push_back(v);
+      }
+    }
+  };
+  beiWurzeln(g.nullstellen);
+  beiWurzeln(g.pole);
+  std::sort(w.begin(), w.end());
+  w.erase(std::unique(w.begin(), w.end()), w.end());
+  return w;
+}
+
+// Roots of f on the scan: every strict sign change, refined by bisection in log ω. Zeros of f at
+// scan points count when f has opposite signs on both sides of them; a run of zeros at the end
+// of the scan (a curve that only approaches the level) does not. A refined point where f does not
+// come close to 0 on both sides is a jump (a root on the axis) and is dropped.
+std::vector<long double> Nullstellen(const std::vector<long double>& w,
+                                     const std::vector<long double>& werte,
+                                     const std::function<long double(long double)>& f,
+                                     long double sprungSchranke) {
+  std::vector<long double> r;
+  int letzter = -1;  // last scan point with a nonzero value
+  for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+    const long double v = werte[i];
+    if (v == 0.0L || std::isnan(v)) continue;
+    if (letzter >= 0 && (v > 0.0L) != (werte[letzter] > 0.0L)) {
+      if (i > letzter + 1) {
+        r.push_back(w[(letzter + i) / 2]);
+      } else {
+        long double a = w[letzter], b = w[i];
+        const bool aPositiv = werte[letzter] > 0.0L;
+        for (int schritt = 0; schritt < 200 && b - a > 0.1L * RESERVE_GENAUIGKEIT * a; ++schritt) {
+          const long double m = std::sqrt(a * b);
+          if (m <= a || m >= b) break;
+          const long double fm = f(m);
+          if (fm == 0.0L) {
+            a = b = m;
+            break;
+          }
+          if ((fm > 0.0L) == aPositiv)
+            a = m;
+          else
+            b = m;
+        }
+        if (std::fabs(f(a)) < sprungSchranke && std::fabs(f(b)) < sprungSchranke)
+          r.push_back(std::sqrt(a * b));
+      }
+    }
+    letzter = i;
+  }
+  return r;
+}
+
+}  // namespace
+
+long double WinkelNormiert(long double grad) {
+  long double w = std::fmod(grad, 360.0L);
+  if (w <= -180.0L) w += 360.0L;
+  if (w > 180.0L) w -= 360.0L;
+  return w;
+}
+
+TLogFrequenzgang FrequenzgangUnwrapped(const TWurzelform& g, long double omega) {
+  TLogFrequenzgang r;
+  const long double k = g.K_Z / g.K_N;
+  r.log10Betrag = std::log10(std::fabs(k));
+  long double phase = k < 0.0L ? PI : 0.0L;
+  for (int i = 1; i <= g.nullstellen.n; ++i) {
+    r.log10Betrag += Log10Abstand(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
+    phase += Wurzelwinkel(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
+  }
+  for (int i = 1; i <= g.pole.n; ++i) {
+    r.log10Betrag -= Log10Abstand(g.pole.Re(i), g.pole.Im(i), omega);
+    phase -= Wurzelwinkel(g.pole.Re(i), g.pole.Im(i), omega);
+  }
+  r.phaseGrad = phase * GRAD;
+  return r;
+}
+
+TReserven StabilitaetsReserven(const TWurzelform& g) {
+  TReserven r;
+  const std::vector<long double> w = Abtastpunkte(g);
+  r.omegaMin = w.front();
+  r.omegaMax = w.back();
+  if (g.K_Z == 0.0L || g.K_N == 0.0L || !std::isfinite(g.K_Z / g.K_N)) return r;
+
+  std::vector<long double> betrag(w.size()), phase(w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const TLogFrequenzgang f = FrequenzgangUnwrapped(g, w[i]);
+    betrag[i] = f.log10Betrag;
+    phase[i] = f.phaseGrad;
+  }
+  auto durchtritt = [&](long double omega) {
+    const TLogFrequenzgang f = FrequenzgangUnwrapped(g, omega);
+    return TDurchtritt{omega, 20.0L * f.log10Betrag, f.phaseGrad, 0.0L};
+  };
+
+  for (long double omega : Nullstellen(
+           w, betrag, [&](long double x) { return FrequenzgangUnwrapped(g, x).log10Betrag; },
+           1e-6L)) {
+    TDurchtritt d = durchtritt(omega);
+    d.reserve = WinkelNormiert(180.0L + d.phaseGrad);
+    r.amplitudendurchtritte.push_back(d);
+  }
+
+  // Phase crossovers: the levels −180° − k·360° the unwrapped phase passes, one level at a time.
+  long double pMin = UNENDLICH, pMax = -UNENDLICH;
+  for (long double p : phase)
+    if (std::isfinite(p)) {
+      pMin = std::min(pMin, p);
+      pMax = std::max(pMax, p);
+    }
+  if (pMin <= pMax) {
+    const long double kMin = std::floor((pMin + 180.0L) / 360.0L);
+    const long double kMax = std::ceil((pMax + 180.0L) / 360.0L);
+    for (long double m = kMin; m <= kMax; m += 1.0L) {
+      const long double stufe = 360.0L * m - 180.0L;
+      std::vector<long double> v(w.size());
+      for (std::size_t i = 0; i < w.size(); ++i) v[i] = phase[i] - stufe;
+      for (long double omega : Nullstellen(
+               w, v, [&](long double x) { return FrequenzgangUnwrapped(g, x).phaseGrad - stufe; },
+               1e-4L)) {
+        TDurchtritt d = durchtritt(omega);
+        d.reserve = -d.betragDb;
+        r.phasendurchtritte.push_back(d);
+      }
+    }
+    std::sort(r.phasendurchtritte.begin(), r.phasendurchtritte.end(),
+              [](const TDurchtritt& a, const TDurchtritt& b) { return a.omega < b.omega; });
+  }
+
+  for (const TDurchtritt& d : r.amplitudendurchtritte) {
+    if (!r.phasenreserveEndlich || d.reserve < r.phasenreserve) {
+      r.phasenreserveEndlich = true;
+      r.phasenreserve = d.reserve;
+      r.omegaPhasenreserve = d.omega;
+    }
+    // A dead time τ lowers the phase by ωτ: the crossover reaches −180° after the phase margin
+    // taken into 0..360°.
+    long double pm = d.reserve < 0.0L ? d.reserve + 360.0L : d.reserve;
+    const long double tau = pm / GRAD / d.omega;
+    if (!r.totzeitreserveEndlich || tau < r.totzeitreserve) {
+      r.totzeitreserveEndlich = true;
+      r.totzeitreserve = tau;
+    }
+  }
+  for (const TDurchtritt& d : r.phasendurchtritte) {
+    if (!r.amplitudenreserveEndlich || std::fabs(d.reserve) < std::fabs(r.amplitudenreserveDb)) {
+      r.amplitudenreserveEndlich = true;
+      r.amplitudenreserveDb = d.reserve;
+      r.omegaAmplitudenreserve = d.omega;
+    }
+  }
+  return r;
+}
+
+}  // namespace korvane

@@ -1,0 +1,143 @@
+// The displays "Stabilitäts-Tests" and "Kennwerte": what they write, how they refuse, and the
+// marks they leave in the Bode diagram and the time plot.
+#include "bilder/plots/analyseanzeige.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bilder/bildtafel/bildtafel.h"
+#include "bilder/plots/bode.h"
+#include "bilder/plots/zeitverlauf.h"
+#include "core/ablauf/sprungkennwerte.h"
+#include "core/ablauf/stabilitaetstest.h"
+
+namespace korvane {
+namespace {
+
+class Analyseanzeige : public ::testing::Test {
+ protected:
+  Analyseanzeige() : farben(Farbschema(true, true)) {
+    Startwerte(s);
+    lw.Leeren(farben.hintergrund);
+    lw.ProtokollAn(true);
+  }
+  TBildKontext Kontext() { return {s, plot, lw, farben, meldungen}; }
+  void Block(int n, int typ, std::initializer_list<long double> par) {
+    SetzeTyp(s.ds, n, typ);
+    int j = 1;
+    for (long double p : par) s.ds.teilfkt(n).par(j++) = p;
+  }
+  // The recorded text starting with `anfang`, or nullptr.
+  const Zeichenschritt* Text(const std::string& anfang) const {
+    for (const auto& t : lw.Protokoll())
+      if (t.art == Zeichenschritt::Art::Text && t.text.rfind(anfang, 0) == 0) return &t;
+    return nullptr;
+  }
+
+  Sitzung s;
+  TPlotZustand plot;
+  Leinwand lw;
+  TFarbschema farben;
+  MeldungsProtokoll meldungen;
+};
+
+TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
+  // 1/(s(s+1)(s+2)): gain margin 15.56 dB at ω = √2, phase margin 53.4°.
+  Block(1, 3, {1});
+  Block(2, 13, {1, 1});
+  Block(3, 13, {0.5L, 0.5L});
+  s.Ansicht = Ansicht::Bode;
+  TBildKontext k = Kontext();
+  ASSERT_TRUE(ZeichneBode(k));
+  EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT2), "Stabilitäts-Tests");
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT2), KZ_FREI);
+  const TAuftrag auftrag = Bildtafel().Optionsknopf(k, OK_BFKT2);
+  ASSERT_EQ(auftrag, TAuftrag::Zeige(Anzeige::Stabilitaet));
+
+  Bild* anzeige = Bildtafel().Fuer(Anzeige::Stabilitaet);
+  ASSERT_NE(anzeige, nullptr);
+  ASSERT_TRUE(anzeige->Zeichnen(k));
+  ASSERT_NE(Text(STABILITAETS_TITEL), nullptr);
+  const Zeichenschritt* ar = Text("   AMPLITUDENRESERVE   = +15.563025 dB");
+  ASSERT_NE(ar, nullptr);
+  EXPECT_EQ(ar->farbe, farben.stabilText);
+  EXPECT_NE(Text("   PHASENRESERVE       = +53.4"), nullptr);
+  EXPECT_NE(Text("   STABIL"), nullptr);
+  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+  EXPECT_TRUE(s.Neuzeichnen_nach_Anzeige);
+  EXPECT_EQ(plot.Statustext, AnzeigeZuruecktext(Farbwort(farben)));
+  for (int knopf = 1; knopf <= OPTIONSKNOEPFE; ++knopf)
+    EXPECT_EQ(plot.Optionen.Knopfzustand(knopf), KZ_VERSTECKT) << knopf;
+
+  // The status-bar click redraws the Bode diagram, now with the crossovers marked.
+  ASSERT_EQ(Bildtafel().Sbar_klick(k), TAuftrag::Neu(Ansicht::Bode));
+  lw.ProtokollLeeren();
+  ASSERT_TRUE(ZeichneBode(k));
+  EXPECT_NE(Text("AR = 15.56 dB"), nullptr);
+  EXPECT_NE(Text("PR = 53.4"), nullptr);
+  // A menu start of the picture drops them.
+  Bildtafel().Fuer(Ansicht::Bode)->Vorbereiten(k, 0);
+  lw.ProtokollLeeren();
+  ASSERT_TRUE(ZeichneBode(k));
+  EXPECT_EQ(Text("AR = "), nullptr);
+}
+
+TEST_F(Analyseanzeige, StabilitaetsTestsVerweigert) {
+  Block(1, 13, {1, 1});
+  s.Ansicht = Ansicht::Bode;
+  s.ds.uefkt = false;
+  TBildKontext k = Kontext();
+  EXPECT_EQ(FrequenzfamilieKnopf(k, OK_BFKT2), TAuftrag::Nichts());
+  ASSERT_EQ(meldungen.meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.letzte().text, StabilitaetsVerbotAs());
+  s.ds.uefkt = true;
+  s.KurvenAnzahl = 4;
+  EXPECT_EQ(FrequenzfamilieKnopf(k, OK_BFKT2), TAuftrag::Nichts());
+  EXPECT_EQ(meldungen.letzte().text, StabilitaetsVerbotVariation());
+}
+
+TEST_F(Analyseanzeige, KennwerteDerSprungantwortUndMarkenImZeitplot) {
+  Block(1, 16, {1, 1, 0.5L});  // PT2, ω0 = 1, D = 0.5
+  s.ds.tmax = 15;
+  TBildKontext k = Kontext();
+  Zeitbild zeit;
+  zeit.Vorbereiten(k, static_cast<int>(Signalart::Sprung));
+  ASSERT_TRUE(zeit.Zeichnen(k));
+  EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT5), "Kennwerte");
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT5), KZ_FREI);
+  ASSERT_EQ(zeit.Knopf(k, OK_BFKT5), TAuftrag::Zeige(Anzeige::Kennwerte));
+
+  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  EXPECT_NE(Text(KENNWERTE_TITEL), nullptr);
+  EXPECT_NE(Text("   Überschwingweite    = +16.303353 %"), nullptr);
+  EXPECT_NE(Text("   Spitzenzeit  T max  = +3.627598728E+000"), nullptr);
+
+  lw.ProtokollLeeren();
+  ASSERT_TRUE(zeit.Zeichnen(k));
+  const Zeichenschritt* tmax = Text("T max");
+  ASSERT_NE(tmax, nullptr);
+  // The mark stands at t = 3.6276 of 0..15 in the field 280..980.
+  EXPECT_NEAR(tmax->x1, 280 + 3.6276 / 15 * 700 + 3, 1);
+
+  // The impulse response has no "Kennwerte".
+  zeit.Vorbereiten(k, static_cast<int>(Signalart::Impuls));
+  lw.ProtokollLeeren();
+  ASSERT_TRUE(zeit.Zeichnen(k));
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT5), KZ_VERSTECKT);
+  EXPECT_EQ(Text("T max"), nullptr);
+}
+
+TEST_F(Analyseanzeige, KennwerteOhneEndwert) {
+  Block(1, 3, {1});  // integrator
+  TBildKontext k = Kontext();
+  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  EXPECT_NE(Text("   kein Endwert"), nullptr);
+  EXPECT_FALSE(plot.Kennwertmarken);
+  s.ds.uefkt = false;
+  EXPECT_FALSE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  EXPECT_EQ(meldungen.letzte().text, KennwerteVerbotAs());
+}
+
+}  // namespace
+}  // namespace korvane
