@@ -25,4 +25,7 @@ std::vector<Eintrag>& Befehle();
 // Prints "korvane-cli: <text>" to stderr and returns 2.
 int Falsch(const std::string& text);
 
+// Help or the command named by argv[1]; the exit status of the program.
+int Ausfuehren(int argc, char** argv);
+
 }  // namespace korvane::cli

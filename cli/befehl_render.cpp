@@ -7,6 +7,7 @@
 #include "bild.h"
 #include "core/datei/datensatzdatei.h"
 #include "core/model/farbschema.h"
+#include "render.h"
 
 namespace korvane::cli {
 
@@ -124,11 +125,7 @@ int Render(const std::vector<std::string>& argumente) {
   return 0;
 }
 
-Befehl reg("render",
-           "  render BILD -o DATEI.png [--schema schwarz|weiss|sw] [--bildfunktion] ...\n"
-           "      zeichnet ein Bild ohne Bildschirm als PNG (render --help nennt Bilder und "
-           "Optionen)",
-           &Render);
+Befehl reg("render", RENDER_HILFE, &Render);
 
 }  // namespace
 

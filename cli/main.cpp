@@ -1,55 +1,7 @@
-// korvane-cli: the core and the pictures without a screen.
-#include <QGuiApplication>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-
+// korvane-cli: the calculating commands on the core alone. It loads no Qt library; `render`
+// is handed to the picture program beside it (weiterleitung.cpp).
 #include "befehl.h"
 
-namespace korvane::cli {
-
-std::vector<Eintrag>& Befehle() {
-  static std::vector<Eintrag> befehle;
-  return befehle;
-}
-
-Befehl::Befehl(const char* name, const char* hilfe, BefehlsFunktion f) {
-  Befehle().push_back({name, hilfe, f});
-}
-
-int Falsch(const std::string& text) {
-  std::fprintf(stderr, "korvane-cli: %s\n(korvane-cli --help zeigt die Befehle)\n", text.c_str());
-  return 2;
-}
-
-}  // namespace korvane::cli
-
-namespace {
-
-void Hilfe() {
-  std::printf("korvane-cli BEFEHL [ARGUMENTE]\n\nBefehle:\n");
-  for (const auto& e : korvane::cli::Befehle()) std::printf("%s\n", e.hilfe.c_str());
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  // Pictures need fonts, which need a GUI application; there is no screen here.
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-
-  if (argc < 2) {
-    Hilfe();
-    return 2;
-  }
-  std::string name = argv[1];
-  if (name == "--help" || name == "-h" || name == "help") {
-    Hilfe();
-    return 0;
-  }
-  std::vector<std::string> argumente(argv + 2, argv + argc);
-  for (const auto& e : korvane::cli::Befehle())
-    if (e.name == name) return e.funktion(argumente);
-  return korvane::cli::Falsch("unbekannter Befehl '" + name + "'");
+  return korvane::cli::Ausfuehren(argc, argv);
 }

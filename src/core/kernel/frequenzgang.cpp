@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace korvane {
 
@@ -86,6 +87,95 @@ TBetragPhase FrequenzgangExakt(const TWurzelform& g, long double omega) {
   return {M, phi * GRAD_JE_RAD};
 }
 
+// The exact evaluation over a whole grid. Per point, FrequenzgangExakt takes two extended
+// logarithms for the gains, one extended arctangent per root and two more logarithms; here the
+// gains are taken once per curve, the magnitude products once per point into one logarithm, and
+// the phase terms are multiplied up as complex numbers in double precision so that a single
+// atan2 per point gives their sum. Each phase term is the argument of a number with a positive
+// real part, i.e. lies in (−π/2, π/2); so the running product turns by less than a quarter turn
+// per factor, and each time it crosses the negative real axis the turn is counted: the sum of
+// the terms is atan2 of the product plus 2π per counted turn, the same sum as term by term.
+TFrequenzgangRechner::TFrequenzgangRechner(const TWurzelform& g) {
+  long double s = Vorzeichen(g.K_Z) * Vorzeichen(g.K_N);
+  long double konstant = 0.0L;
+  auto nimm = [&](const TWurzelliste& l, std::vector<Wurzel>& ziel, long double seite) {
+    for (int i = 1; i <= l.n; ++i) {
+      const long double re = l.Re(i), im = l.Im(i);
+      if (re > 0.0L) s = -s;
+      Wurzel w{re * re, im, 0.0L, false};
+      if (std::fabs(re) < 1e-20L && std::fabs(im) < 1e-20L) {
+        konstant += seite * PI / 2.0L;
+      } else {
+        long double r = re;
+        if (std::fabs(r) < 1e-6L) r = r == 0.0L ? -1e-6L : std::copysign(1e-6L, r);
+        // re > 0: atan((im − ω)/re); otherwise atan((ω − im)/|re|).
+        w.kehrwert = (r > 0.0L ? -1.0L : 1.0L) / std::fabs(r);
+        w.winkel = true;
+      }
+      ziel.push_back(w);
+    }
+  };
+  nimm(g.nullstellen, nullstellen_, 1.0L);
+  nimm(g.pole, pole_, -1.0L);
+  if (s < 0.0L) konstant -= PI;
+  phase0_ = konstant;
+  betrag0_ = 20.0L * std::log10(std::fabs(g.K_Z)) - 20.0L * std::log10(std::fabs(g.K_N));
+}
+
+TBetragPhase TFrequenzgangRechner::Exakt(long double omega) const {
+  // Magnitude products kept within 1E±30: their quotient then fits a double, and its logarithm
+  // (at most ±60) keeps an error far below 1E−12 dB. The rescaling is rare.
+  struct Faktoren {
+    long double mantisse = 1.0L;
+    int exponent = 0;
+    void Mal(long double f) {
+      mantisse *= f;
+      if (mantisse != 0.0L && (std::fabs(mantisse) > 1e30L || std::fabs(mantisse) < 1e-30L)) {
+        int e = 0;
+        mantisse = std::frexp(mantisse, &e);
+        exponent += e;
+      }
+    }
+  } zaehler, nenner;
+  double pr = 1.0, pi = 0.0;  // the product of the phase factors
+  int umlaeufe = 0;
+  // Multiplies the product by the factor of one phase term atan(x), x = ±(ω − im)/|re|:
+  // (1, x), scaled to (1/|x|, ±1) beyond |x| = 1 so that no factor exceeds √2 in magnitude.
+  auto drehe = [&](double x) {
+    double a = 1.0, b = x;
+    if (std::fabs(x) > 1.0) {
+      a = 1.0 / std::fabs(x);
+      b = x > 0.0 ? 1.0 : -1.0;
+    }
+    const double r = pr * a - pi * b;
+    double i = pr * b + pi * a;
+    if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
+    if (r < 0.0 && (pi >= 0.0) != (i >= 0.0)) umlaeufe += pi >= 0.0 ? 1 : -1;
+    pr = r;
+    pi = i;
+  };
+  for (const Wurzel& w : nullstellen_) {
+    const long double d = omega - w.im;
+    zaehler.Mal(d * d + w.re2);
+    if (w.winkel) drehe(static_cast<double>(d * w.kehrwert));
+  }
+  for (const Wurzel& w : pole_) {
+    const long double d = omega - w.im;
+    nenner.Mal(std::max(d * d + w.re2, 1e-200L));
+    if (w.winkel) drehe(-static_cast<double>(d * w.kehrwert));
+  }
+  const double quotient = static_cast<double>(zaehler.mantisse / nenner.mantisse);
+  const long double exponent = static_cast<long double>(zaehler.exponent - nenner.exponent);
+  long double M =
+      betrag0_ + 10.0L * (static_cast<long double>(std::log10(quotient)) + exponent * LOG10_2);
+  if (std::isnan(M)) M = -MAX_DB;
+  M = std::clamp(M, -MAX_DB, MAX_DB);
+
+  const long double phi = phase0_ + static_cast<long double>(std::atan2(pi, pr)) +
+                          2.0L * PI * static_cast<long double>(umlaeufe);
+  return {M, phi * GRAD_JE_RAD};
+}
+
 TBetragPhase FrequenzgangPolygon(const TWurzelform& g, long double omega) {
   const TWurzelliste& z = g.nullstellen;
   const TWurzelliste& p = g.pole;
@@ -140,11 +230,12 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
   const int betragZeile = TKurvenSpeicher::BetragZeile(k);
   const int phasenZeile = TKurvenSpeicher::PhasenZeile(k);
 
+  const TFrequenzgangRechner rechner(g);
   long double w = gitter.omin;
   for (int i = 1; i <= n; ++i) {
     if (i > 1) w *= h;
     const long double omega = w * umrechnung;
-    TBetragPhase bp = polygonzug ? FrequenzgangPolygon(g, omega) : FrequenzgangExakt(g, omega);
+    TBetragPhase bp = polygonzug ? FrequenzgangPolygon(g, omega) : rechner.Exakt(omega);
     long double a = bp.M, b = bp.phi;
     if (!inDezibel) {
       const long double r = std::pow(10.0L, bp.M / 20.0L);

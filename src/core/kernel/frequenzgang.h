@@ -2,6 +2,8 @@
 // Frequency response G(jω) from the zeros, poles and leading coefficients of G(s), exact or as
 // the polygon of asymptotes, and a whole frequency curve into the curve store.
 
+#include <vector>
+
 #include "core/kernel/kurvenspeicher.h"
 #include "core/kernel/partialbruch.h"
 
@@ -29,6 +31,28 @@ inline constexpr long double MAX_DB = 5000.0L;
 // Re = ±1E−6 for the arctangent (keeping its side of the axis; −1E−6 for Re = 0), a root at the
 // origin adds ±90°.
 TBetragPhase FrequenzgangExakt(const TWurzelform& g, long double omega);
+
+// The same evaluation prepared once for many frequencies, as a curve needs it: the gains and
+// the root shifts are taken once, and per point there is one logarithm and one arctangent in
+// double precision instead of one extended arctangent per root. Agrees with FrequenzgangExakt
+// within 1E−12 dB and 1E−10 degrees (the phase is the same sum of per-root terms, not reduced
+// modulo 360°).
+class TFrequenzgangRechner {
+ public:
+  explicit TFrequenzgangRechner(const TWurzelform& g);
+  TBetragPhase Exakt(long double omega) const;
+
+ private:
+  struct Wurzel {
+    long double re2;  // Re², for the magnitude
+    long double im;
+    long double kehrwert;  // ±1/|Re| after the shift, for the phase term
+    bool winkel;           // false for a root at the origin (constant ±90°)
+  };
+  std::vector<Wurzel> nullstellen_, pole_;
+  long double betrag0_ = 0.0L;  // dB of the gains
+  long double phase0_ = 0.0L;   // radians: roots at the origin and the sign
+};
 
 // Asymptotic approximation, meant for real roots: corner frequencies |Re|, ±20 dB per decade
 // above them, phase ramps of ±90° over two decades around them.

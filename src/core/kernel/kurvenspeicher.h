@@ -1,7 +1,9 @@
 #pragma once
 
 // The store of computed curves: the pipelines write it, the pictures and the cursors read it.
-// Rows 1..1007 by points 0..701 of extended values (about 11 MB, hence on the heap).
+// Rows 1..1007 by points 0..701 of extended values. All of it would be about 11 MB, but most
+// pictures use a handful of rows, so a row is allocated (zero-filled) when it is first written:
+// constructing a store costs nothing, and an unwritten row reads as zeros.
 //   row 1          the abscissa (times t_i, or the frequency axis of the frequency pictures)
 //   row k + 1      time curve k
 //   rows 2k, 2k+1  frequency curve k: magnitude in dB and phase in degrees
@@ -12,7 +14,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 namespace korvane {
 
@@ -45,10 +47,19 @@ class TKurvenSpeicher {
   static constexpr int Zeilen = LetzteZeile - ErsteZeile + 1;
   static constexpr int Punkte = LetzterPunkt - ErsterPunkt + 1;
 
-  TKurvenSpeicher() : werte_(static_cast<std::size_t>(Zeilen) * Punkte, 0.0L) {}
+  TKurvenSpeicher() = default;
+  TKurvenSpeicher(const TKurvenSpeicher&) = delete;
+  TKurvenSpeicher& operator=(const TKurvenSpeicher&) = delete;
 
-  long double& Wert(int zeile, int punkt) { return werte_[Index(zeile, punkt)]; }
-  long double Wert(int zeile, int punkt) const { return werte_[Index(zeile, punkt)]; }
+  // Writing access: allocates the row on first use.
+  long double& Wert(int zeile, int punkt) { return ZeileZumSchreiben(zeile)[Spalte(punkt)]; }
+  long double Wert(int zeile, int punkt) const {
+    const long double* z = zeilen_[ZeilenIndex(zeile)].get();
+    return z ? z[Spalte(punkt)] : 0.0L;
+  }
+
+  // True once row `zeile` has been written (only for tests and measurements of the memory used).
+  bool ZeileBelegt(int zeile) const { return zeilen_[ZeilenIndex(zeile)] != nullptr; }
 
   // Row of the abscissa and the rows of curve k (k from 1) in the two layouts.
   static constexpr int AbszissenZeile() { return 1; }
@@ -68,18 +79,27 @@ class TKurvenSpeicher {
     Phase.Zuruecksetzen();
   }
 
-  // Sets every value to 0 (the extremes are left alone).
-  void Leeren() { std::fill(werte_.begin(), werte_.end(), 0.0L); }
-
- private:
-  static std::size_t Index(int zeile, int punkt) {
-    assert(zeile >= ErsteZeile && zeile <= LetzteZeile);
-    assert(punkt >= ErsterPunkt && punkt <= LetzterPunkt);
-    return static_cast<std::size_t>(zeile - ErsteZeile) * Punkte +
-           static_cast<std::size_t>(punkt - ErsterPunkt);
+  // Sets every value to 0 by giving the rows back (the extremes are left alone).
+  void Leeren() {
+    for (auto& z : zeilen_) z.reset();
   }
 
-  std::vector<long double> werte_;
+ private:
+  static std::size_t ZeilenIndex(int zeile) {
+    assert(zeile >= ErsteZeile && zeile <= LetzteZeile);
+    return static_cast<std::size_t>(zeile - ErsteZeile);
+  }
+  static std::size_t Spalte(int punkt) {
+    assert(punkt >= ErsterPunkt && punkt <= LetzterPunkt);
+    return static_cast<std::size_t>(punkt - ErsterPunkt);
+  }
+  long double* ZeileZumSchreiben(int zeile) {
+    std::unique_ptr<long double[]>& z = zeilen_[ZeilenIndex(zeile)];
+    if (!z) z = std::make_unique<long double[]>(Punkte);  // value-initialised: zeros
+    return z.get();
+  }
+
+  std::unique_ptr<long double[]> zeilen_[Zeilen];
 };
 
 }  // namespace korvane

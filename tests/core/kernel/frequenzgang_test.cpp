@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,4 +120,84 @@ TEST(FrequenzgangKurve, GitterUndDarstellungen) {
   const TBetragPhase bei2pi = FrequenzgangExakt(g, 2 * std::numbers::pi_v<long double>);
   EXPECT_NEAR(static_cast<double>(speicher->Wert(2, 351)), static_cast<double>(bei2pi.M), 1e-12);
   EXPECT_NEAR(static_cast<double>(speicher->Wert(3, 351)), static_cast<double>(bei2pi.phi), 1e-12);
+}
+
+namespace {
+
+// A random loop of the kinds the root finder delivers: real roots on both sides, conjugate
+// pairs, roots at the origin, roots within 1E−6 of the imaginary axis (moved for the phase),
+// roots on the axis, over eight decades, with gains of either sign.
+TWurzelform ZufallsSchleife(std::mt19937_64& zufall) {
+  std::uniform_real_distribution<double> gleich(0.0, 1.0);
+  auto logGleich = [&](double lo, double hi) {
+    return static_cast<long double>(std::pow(10.0, lo + (hi - lo) * gleich(zufall)));
+  };
+  auto vorzeichen = [&] { return gleich(zufall) < 0.5 ? -1.0L : 1.0L; };
+  auto liste = [&](int anzahl) {
+    TWurzelliste l;
+    while (l.n < anzahl) {
+      const double art = gleich(zufall);
+      long double re = vorzeichen() * logGleich(-4, 4), im = 0.0L;
+      if (art < 0.1) {
+        re = 0.0L;
+      } else if (art < 0.2) {
+        re = vorzeichen() * logGleich(-12, -6.1);
+      } else if (art < 0.25) {
+        re = 0.0L;
+        im = logGleich(-3, 3);
+      }
+      const bool paar = art >= 0.2 && (art < 0.25 || gleich(zufall) < 0.5) && l.n + 2 <= anzahl;
+      if (paar && im == 0.0L) im = logGleich(-3, 3);
+      ++l.n;
+      l.Re(l.n) = re;
+      l.Im(l.n) = paar ? im : 0.0L;
+      if (paar) {
+        ++l.n;
+        l.Re(l.n) = re;
+        l.Im(l.n) = -im;
+      }
+    }
+    return l;
+  };
+  TWurzelform g;
+  g.nullstellen = liste(static_cast<int>(gleich(zufall) * 12));
+  g.pole = liste(static_cast<int>(gleich(zufall) * 16));
+  g.K_Z = vorzeichen() * logGleich(-6, 6);
+  g.K_N = vorzeichen() * logGleich(-6, 6);
+  return g;
+}
+
+}  // namespace
+
+// The curve evaluation against the per-point evaluation, point by point over many random loops
+// and grids, in both units of the axis.
+TEST(FrequenzgangKurve, StimmtMitDerEinzelauswertungUeberein) {
+  std::mt19937_64 zufall(20261213);
+  auto speicher = std::make_unique<TKurvenSpeicher>();
+  long double groessterBetragsfehler = 0.0L, groessterPhasenfehler = 0.0L;
+  for (int schleife = 0; schleife < 1500; ++schleife) {
+    const TWurzelform g = ZufallsSchleife(zufall);
+    const TFrequenzgitter gitter{301, std::pow(10.0L, -3 + static_cast<int>(zufall() % 4)),
+                                 static_cast<int>(2 + zufall() % 6), zufall() % 2 == 0};
+    FrequenzgangKurve(g, gitter, 1, true, false, *speicher);
+    const long double umrechnung = gitter.inHertz ? 2.0L * std::numbers::pi_v<long double> : 1.0L;
+    for (int i = 1; i <= gitter.anzahl; ++i) {
+      const long double omega = speicher->Wert(1, i) * umrechnung;
+      const TBetragPhase ref = FrequenzgangExakt(g, omega);
+      const long double dM = std::fabs(speicher->Wert(2, i) - ref.M);
+      const long double dPhi = std::fabs(speicher->Wert(3, i) - ref.phi);
+      groessterBetragsfehler = std::max(groessterBetragsfehler, dM);
+      groessterPhasenfehler = std::max(groessterPhasenfehler, dPhi);
+      if (!(dM <= 1e-12L) || !(dPhi <= 1e-10L)) {
+        ADD_FAILURE() << "Schleife " << schleife << ", Punkt " << i << ", omega " << omega << ": M "
+                      << speicher->Wert(2, i) << " statt " << ref.M << ", phi "
+                      << speicher->Wert(3, i) << " statt " << ref.phi;
+        return;
+      }
+    }
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3Le dB, %.3Le Grad", groessterBetragsfehler,
+                groessterPhasenfehler);
+  RecordProperty("groesste_Abweichung", text);
 }
