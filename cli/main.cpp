@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "befehl.h"
 
@@ -34,16 +35,20 @@ void Hilfe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Pictures need fonts, which need a GUI application; there is no screen here.
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  const std::string name = argc >= 2 ? argv[1] : "";
+  // Pictures need fonts, which need a GUI application; there is no screen here. The calculating
+  // commands need no Qt, and starting it would cost them more than a whole calculation.
+  std::optional<QGuiApplication> app;
+  if (name == "render") {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app.emplace(argc, argv);
+  }
   std::setlocale(LC_NUMERIC, "C");
 
   if (argc < 2) {
     Hilfe();
     return 2;
   }
-  std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     Hilfe();
     return 0;
