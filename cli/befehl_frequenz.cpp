@@ -11,13 +11,93 @@ namespace korvane::cli {
 
 namespace {
 
+// A Monte-Carlo run: curve 1 nominal, the samples, then the upper and the lower envelope of
+// magnitude and phase.
+int MonteCarloFrequenzAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, const char* achse,
+                              bool json) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(punkte) * (2 * kurven + 5) * 24);
+  auto zahl = [&text](long double x) { HaengeKurzeZahlAn(text, x); };
+  auto huelle = [&](int i, bool oben) {
+    const THuelle b = Huelle(k, kurven, i, &TKurvenSpeicher::BetragZeile);
+    const THuelle p = Huelle(k, kurven, i, &TKurvenSpeicher::PhasenZeile);
+    return std::pair{oben ? b.oben : b.unten, oben ? p.oben : p.unten};
+  };
+  if (json) {
+    text += std::string("{\"") + achse + "\": [";
+    for (int i = 1; i <= punkte; ++i) {
+      if (i > 1) text += ", ";
+      zahl(k.Wert(1, i));
+    }
+    text += "], \"curves\": [";
+    auto kurve = [&](auto betrag, auto phase) {
+      text += "{\"mag_db\": [";
+      for (int i = 1; i <= punkte; ++i) {
+        if (i > 1) text += ", ";
+        zahl(betrag(i));
+      }
+      text += "], \"phase_deg\": [";
+      for (int i = 1; i <= punkte; ++i) {
+        if (i > 1) text += ", ";
+        zahl(phase(i));
+      }
+      text += "]}";
+    };
+    for (int c = 1; c <= kurven; ++c) {
+      if (c > 1) text += ", ";
+      kurve([&](int i) { return k.Wert(TKurvenSpeicher::BetragZeile(c), i); },
+            [&](int i) { return k.Wert(TKurvenSpeicher::PhasenZeile(c), i); });
+    }
+    text += "], \"upper\": ";
+    kurve([&](int i) { return huelle(i, true).first; },
+          [&](int i) { return huelle(i, true).second; });
+    text += ", \"lower\": ";
+    kurve([&](int i) { return huelle(i, false).first; },
+          [&](int i) { return huelle(i, false).second; });
+    text += "}\n";
+  } else {
+    text += achse;
+    for (int c = 1; c <= kurven; ++c)
+      text += ",mag_db_" + std::to_string(c) + ",phase_deg_" + std::to_string(c);
+    text += ",mag_db_max,phase_deg_max,mag_db_min,phase_deg_min\n";
+    for (int i = 1; i <= punkte; ++i) {
+      zahl(k.Wert(1, i));
+      for (int c = 1; c <= kurven; ++c) {
+        text += ',';
+        zahl(k.Wert(TKurvenSpeicher::BetragZeile(c), i));
+        text += ',';
+        zahl(k.Wert(TKurvenSpeicher::PhasenZeile(c), i));
+      }
+      for (bool oben : {true, false}) {
+        const auto [b, p] = huelle(i, oben);
+        text += ',';
+        zahl(b);
+        text += ',';
+        zahl(p);
+      }
+      text += '\n';
+    }
+  }
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
+
 int Frequenz(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
-  const std::string fehler =
-      ZerlegeAufruf(argumente, {"--nyquist", "--polygon", "--hz", "--csv", "--json"}, aufruf);
+  const std::string fehler = ZerlegeAufruf(
+      argumente, {"--nyquist", "--polygon", "--hz", "--montecarlo", "--csv", "--json"}, aufruf);
   if (!fehler.empty()) return Falsch("freq: " + fehler);
   const bool nyquist = aufruf.Hat("--nyquist");
   const bool hz = aufruf.Hat("--hz");
+  int mcAnzahl = 0;
+  long double mcToleranz = 0.0L;
+  const bool monteCarlo = !aufruf.montecarlo.empty();
+  if (monteCarlo) {
+    const std::string mcFehler = LiesMonteCarlo(aufruf.montecarlo, mcAnzahl, mcToleranz);
+    if (!mcFehler.empty()) return Falsch("freq: " + mcFehler);
+    if (nyquist || aufruf.Hat("--polygon"))
+      return Falsch("freq: --montecarlo nur fuer das Bode-Diagramm (ohne --nyquist, --polygon)");
+  }
 
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
@@ -25,6 +105,11 @@ int Frequenz(const std::vector<std::string>& argumente) {
   s->slotLeser = SlotLeser({});
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
   s->FrequenzAchse = hz ? 1 : 0;
+  if (monteCarlo) {
+    if (s->ds.HatVariablenParameter())
+      return Falsch("freq: --montecarlo nur ohne variablen Parameter");
+    MonteCarloEinstellen(*s, mcAnzahl, mcToleranz);
+  }
   if (!FrequenzRechnung(*s, !nyquist, aufruf.Hat("--polygon"), meldungen)) return STATUS_RECHNUNG;
 
   const int n = s->ergebnis.frequenzgitter.anzahl;
@@ -33,6 +118,7 @@ int Frequenz(const std::vector<std::string>& argumente) {
   const char* achse = hz ? "f" : "w";
   const char* erste = nyquist ? "re" : "mag_db";
   const char* zweite = nyquist ? "im" : "phase_deg";
+  if (monteCarlo) return MonteCarloFrequenzAusgabe(k, n, kurven, achse, aufruf.json);
 
   if (aufruf.json) {
     std::printf("{\"%s\": [", achse);
@@ -66,13 +152,17 @@ int Frequenz(const std::vector<std::string>& argumente) {
 }
 
 constexpr const char* HILFE_FREQ =
-    "  freq DATEI [--nyquist] [--polygon] [--hz] [--csv|--json]\n"
+    "  freq DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--csv|--json]\n"
     "      Frequenzgaenge des Datensatzes: CSV w,mag_db_1,phase_deg_1,... mit nfreq Zeilen\n"
     "      (--nyquist: w,re_1,im_1,...; --hz: f statt w, ausgewertet bei 2 pi f;\n"
     "      --polygon: Polygonzug-Naeherung)\n"
+    "      --montecarlo N,TOL: Monte-Carlo-Analyse des Bode-Diagramms mit N Laeufen und\n"
+    "      Toleranz TOL; nach Kurve 1 (Nennwerte) und den Stichproben die obere und die\n"
+    "      untere Huellkurve (mag_db_max,phase_deg_max,mag_db_min,phase_deg_min)\n"
     "      Status 2: Datei fehlt oder beschaedigt; 3: Nullstellensuche gescheitert";
 constexpr const char* HILFE_FREQUENZ =
-    "  frequenz DATEI [--nyquist] [--polygon] [--hz] [--csv|--json]    wie freq";
+    "  frequenz DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--csv|--json]\n"
+    "      wie freq";
 
 Befehl regFreq("freq", HILFE_FREQ, &Frequenz);
 Befehl regFrequenz("frequenz", HILFE_FREQUENZ, &Frequenz);

@@ -5,6 +5,7 @@
 #include "bild.h"
 #include "bildargumente.h"
 #include "bilder/plots/bode.h"
+#include "rechenargumente.h"
 
 namespace korvane::cli {
 
@@ -16,9 +17,15 @@ int Bode(BildKontext& k) {
   bool polygon = false;
   std::string datei;
   int kurven = 0;
+  int mcAnzahl = 0;
+  long double mcToleranz = 0.0L;
   const auto& a = k.argumente;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--polygon") {
+    if (a[i] == "--montecarlo") {
+      if (i + 1 >= a.size()) return Falsch("render bode: --montecarlo braucht N,TOL");
+      const std::string fehler = LiesMonteCarlo(a[++i], mcAnzahl, mcToleranz);
+      if (!fehler.empty()) return Falsch("render bode: " + fehler);
+    } else if (a[i] == "--polygon") {
       polygon = true;
     } else if (a[i] == "--hz") {
       s.FrequenzAchse = 1;
@@ -32,6 +39,11 @@ int Bode(BildKontext& k) {
     }
   }
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
+  if (mcAnzahl > 0) {
+    if (polygon || s.ds.HatVariablenParameter())
+      return Falsch("render bode: --montecarlo nur ohne --polygon und variablen Parameter");
+    MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
+  }
 
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
@@ -49,9 +61,10 @@ int Bode(BildKontext& k) {
 }
 
 Bild reg("bode",
-         "  bode [DATEI] [--polygon] [--hz] [--kurve K]\n"
+         "  bode [DATEI] [--polygon] [--hz] [--kurve K] [--montecarlo N,TOL]\n"
          "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-         "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz",
+         "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz;\n"
+         "                   Monte-Carlo-Analyse wie im Fenster",
          &Bode);
 
 }  // namespace

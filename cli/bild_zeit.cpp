@@ -1,4 +1,5 @@
 // The time-response plot as a picture of korvane-cli render.
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -7,7 +8,9 @@
 #include "bild.h"
 #include "bildargumente.h"
 #include "bilder/plots/zeitverlauf.h"
+#include "core/model/bereichsregeln.h"
 #include "core/plattform/zahltext.h"
+#include "rechenargumente.h"
 
 namespace korvane::cli {
 
@@ -28,7 +31,10 @@ bool Zahlenliste(const std::string& text, std::vector<long double>& zahlen, size
 
 // SIGNAL: impulse, step, ramp, sine:A,OMEGA,PHI or general:z2,z1,z0,n2,n1,n0.
 // The German names of the other commands (impuls, sprung, rampe, sinus:, allgemein:) work too.
-bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e) {
+// A sine or general input passes the checks of its input panel: `meldung` gets the panel's
+// message when it fails.
+bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e,
+            std::string& meldung) {
   std::string text = eingabe;
   for (const auto& [deutsch, englisch] : {std::pair<std::string, std::string>{"impuls", "impulse"},
                                           {"sprung", "step"},
@@ -46,7 +52,9 @@ bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e) {
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Rampe);
   } else if (text.rfind("sine:", 0) == 0 && Zahlenliste(text.substr(5), z, 3)) {
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Sinus);
-    e.sinus = {z[0], z[1], z[2]};
+    e.sinus = {z[0], std::fabs(z[1]), z[2]};
+    meldung = SinusPruefen(e.sinus).meldung;
+    return meldung.empty();
   } else if (text.rfind("general:", 0) == 0 && Zahlenliste(text.substr(8), z, 6)) {
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Allgemein);
     e.allgemein.z2 = z[0];
@@ -55,6 +63,8 @@ bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e) {
     e.allgemein.n2 = z[3];
     e.allgemein.n1 = z[4];
     e.allgemein.n0 = z[5];
+    meldung = AllgemeinPruefen(e.allgemein).meldung;
+    return meldung.empty();
   } else {
     return false;
   }
@@ -67,13 +77,20 @@ int Zeit(BildKontext& k) {
   plot.Zeitverlauf_Art = static_cast<int>(Signalart::Impuls);
   std::string datei;
   int kurven = 0;
+  int mcAnzahl = 0;
+  long double mcToleranz = 0.0L;
   const auto& a = k.argumente;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--input") {
-      if (i + 1 >= a.size() || !Signal(a[++i], plot, s.einstellungen))
-        return Falsch(
-            "render zeit: --input erwartet impulse, step, ramp, sine:A,OMEGA,PHI oder "
-            "general:z2,z1,z0,n2,n1,n0");
+      std::string meldung;
+      if (i + 1 >= a.size() || !Signal(a[++i], plot, s.einstellungen, meldung))
+        return Falsch(!meldung.empty() ? "render zeit: " + meldung
+                                       : "render zeit: --input erwartet impulse, step, ramp, "
+                                         "sine:A,OMEGA,PHI oder general:z2,z1,z0,n2,n1,n0");
+    } else if (a[i] == "--montecarlo") {
+      if (i + 1 >= a.size()) return Falsch("render zeit: --montecarlo braucht N,TOL");
+      const std::string fehler = LiesMonteCarlo(a[++i], mcAnzahl, mcToleranz);
+      if (!fehler.empty()) return Falsch("render zeit: " + fehler);
     } else if (a[i] == "--kurve") {
       if (i + 1 >= a.size() || !KurvenZahl(a[++i], kurven))
         return Falsch("render zeit: --kurve erwartet eine Zahl ab 1");
@@ -86,6 +103,14 @@ int Zeit(BildKontext& k) {
     }
   }
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
+  if (mcAnzahl > 0) {
+    // The window's Monte-Carlo run: the unit step response only, without a variable parameter.
+    if (plot.Zeitverlauf_Art != static_cast<int>(Signalart::Sprung))
+      return Falsch("render zeit: --montecarlo nur mit --input step");
+    if (s.Teilverlaeufe || s.ds.HatVariablenParameter())
+      return Falsch("render zeit: --montecarlo nur ohne Teilverlaeufe und variablen Parameter");
+    MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
+  }
 
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
@@ -100,10 +125,11 @@ int Zeit(BildKontext& k) {
 }
 
 Bild reg("zeit",
-         "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe]\n"
+         "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe] [--montecarlo N,TOL]\n"
          "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
          "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
-         "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0",
+         "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0; --montecarlo mit\n"
+         "                   --input step: Monte-Carlo-Analyse wie im Fenster",
          &Zeit);
 
 }  // namespace

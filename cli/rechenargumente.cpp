@@ -1,9 +1,11 @@
 #include "rechenargumente.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/datei/datensatzdatei.h"
+#include "core/model/bereichsregeln.h"
 #include "core/plattform/zahltext.h"
 
 namespace korvane::cli {
@@ -53,6 +55,11 @@ std::string ZerlegeAufruf(const std::vector<std::string>& argumente,
       aufruf.signal = argumente[++i];
       continue;
     }
+    if (a == "--montecarlo") {
+      if (i + 1 >= argumente.size()) return "--montecarlo braucht N,TOL";
+      aufruf.montecarlo = argumente[++i];
+      continue;
+    }
     if (a == "--json") aufruf.json = true;
     aufruf.schalter.push_back(a);
   }
@@ -71,21 +78,19 @@ std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& b
     art = Signalart::Rampe;
   } else if (Praefix(text, "sine:", rest) || Praefix(text, "sinus:", rest)) {
     if (!Zahlenliste(rest, 3, w)) return "sine:A,OMEGA,PHI erwartet drei Zahlen";
-    if (w[0] < 1e-10L) return "Die Amplitude muss  > 1E-10  sein!";
+    const SinusEingang e{w[0], std::fabs(w[1]), w[2]};
+    const TBereichsbefund b = SinusPruefen(e);
+    if (!b.ok()) return b.meldung;
     art = Signalart::Sinus;
-    bild = SinusBild(w[0], w[1], w[2]);
+    bild = SinusBild(e.amplitude, e.omega, e.phi);
     return {};
   } else if (Praefix(text, "general:", rest) || Praefix(text, "allgemein:", rest)) {
     if (!Zahlenliste(rest, 6, w)) return "general:z2,z1,z0,n2,n1,n0 erwartet sechs Zahlen";
-    // As the input window takes them: tiny coefficients are zero, and E(s) must be proper.
-    for (long double& c : w)
-      if (std::fabs(c) <= 1e-10L) c = 0.0L;
-    auto grad = [](long double c2, long double c1) { return c2 != 0 ? 2 : (c1 != 0 ? 1 : 0); };
-    if (grad(w[0], w[1]) > grad(w[3], w[4]))
-      return "Der Zähler- Grad darf nicht größer sein, als der Nenner- Grad!";
-    art = Signalart::Allgemein;
     AllgemeinerEingang a;
     a.z2 = w[0], a.z1 = w[1], a.z0 = w[2], a.n2 = w[3], a.n1 = w[4], a.n0 = w[5];
+    const TBereichsbefund b = AllgemeinPruefen(a);
+    if (!b.ok()) return b.meldung;
+    art = Signalart::Allgemein;
     bild = AllgemeinesBild(a);
     return {};
   } else {
@@ -93,6 +98,35 @@ std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& b
   }
   bild = Eingangsbild(art, Einstellungen{});
   return {};
+}
+
+std::string LiesMonteCarlo(const std::string& text, int& anzahl, long double& toleranz) {
+  std::vector<long double> w;
+  const std::string fehler =
+      "--montecarlo erwartet N,TOL mit N aus 10, 20, 30, 40, 50, 60, 80, 100, 200, 500 und "
+      "0 < TOL < 1 (0.05 = +/- 5 %)";
+  if (!Zahlenliste(text, 2, w)) return fehler;
+  const auto n = std::find(MC_ANZAHLEN.begin(), MC_ANZAHLEN.end(), w[0]);
+  if (n == MC_ANZAHLEN.end() || !(w[1] > 0.0L && w[1] < 1.0L)) return fehler;
+  anzahl = *n;
+  toleranz = w[1];
+  return {};
+}
+
+void MonteCarloEinstellen(Sitzung& s, int anzahl, long double toleranz) {
+  s.einstellungen.MC_Anzahl = anzahl;
+  s.einstellungen.MC_Toleranz = toleranz;
+  s.einstellungen.MC_mitToleranz = true;
+  s.MonteCarloAktiv = true;
+}
+
+THuelle Huelle(const TKurvenSpeicher& k, int n, int i, int (*zeile)(int)) {
+  THuelle h{k.Wert(zeile(1), i), k.Wert(zeile(1), i)};
+  for (int c = 2; c <= n; ++c) {
+    h.oben = std::max(h.oben, k.Wert(zeile(c), i));
+    h.unten = std::min(h.unten, k.Wert(zeile(c), i));
+  }
+  return h;
 }
 
 bool LiesDatensatz(const std::string& datei, Sitzung& s, Meldungen& m) {
@@ -103,6 +137,12 @@ std::string Zahl(long double x) {
   char puffer[64];
   std::snprintf(puffer, sizeof puffer, "%.20Lg", x);
   return puffer;
+}
+
+void HaengeKurzeZahlAn(std::string& text, long double x) {
+  char puffer[32];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<double>(x));
+  text.append(puffer, r.ptr);
 }
 
 void WarnungUnvollstaendig() {

@@ -20,6 +20,7 @@ struct Rechenaufruf {
   std::string datei;
   std::vector<std::string> schalter;  // every argument after the file
   std::string signal = "impulse";     // value of --input
+  std::string montecarlo;             // value of --montecarlo (empty: none)
   bool json = false;
   bool Hat(const std::string& name) const;
 };
@@ -30,14 +31,33 @@ std::string ZerlegeAufruf(const std::vector<std::string>& argumente,
                           const std::vector<std::string>& erlaubt, Rechenaufruf& aufruf);
 
 // SIGNAL of --input: impulse, step, ramp, sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0 (German
-// names impuls, sprung, rampe, sinus:, allgemein: too). An empty text on success.
+// names impuls, sprung, rampe, sinus:, allgemein: too). A sine or general input passes the checks
+// of its input panel (OMEGA counts by its magnitude). An empty text on success, else the
+// complaint or the panel's message.
 std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& bild);
+
+// N,TOL of --montecarlo: N one of the Monte-Carlo panel's counts (10 ... 500), TOL a relative
+// tolerance 0 < TOL < 1 (0.05 for +/- 5 %). An empty text on success.
+std::string LiesMonteCarlo(const std::string& text, int& anzahl, long double& toleranz);
+
+// Switches a session to a Monte-Carlo run of `anzahl` curves "mit Toleranz(en)".
+void MonteCarloEinstellen(Sitzung& s, int anzahl, long double toleranz);
+
+// The point-wise maximum and minimum of rows `zeilen(1..n)` at point i.
+struct THuelle {
+  long double oben, unten;
+};
+THuelle Huelle(const TKurvenSpeicher& k, int n, int i, int (*zeile)(int));
 
 // Reads the data-set file into the session, messages to stderr; false when missing or damaged.
 bool LiesDatensatz(const std::string& datei, Sitzung& s, Meldungen& m);
 
 // A number with 20 significant digits, as CSV and JSON want it.
 std::string Zahl(long double x);
+
+// Appends x in the shortest text that reads back as the same double (Monte-Carlo output: hundreds
+// of thousands of numbers, whose tolerances make digits beyond double precision meaningless).
+void HaengeKurzeZahlAn(std::string& text, long double x);
 
 // The warning the time plot shows when the time function lacks its Dirac or polynomial part.
 void WarnungUnvollstaendig();

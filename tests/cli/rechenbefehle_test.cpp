@@ -126,7 +126,9 @@ TEST_F(Rechenbefehle, FehlerGebenIhrenStatus) {
       {"unbekanntes Signal", "time " + pt1 + " --input dreieck", 2},
       {"Nullpolynom", "time " + grad2, 3},
       {"Nullpolynom Frequenz", "freq " + grad2, 3},
-      {"allgemeiner Eingang mit Zähler 0", "time " + pt1 + " --input general:0,0,0,0,1,1", 3},
+      // Refused where it is typed, as the input panel refuses it.
+      {"allgemeiner Eingang mit Zähler 0", "time " + pt1 + " --input general:0,0,0,0,1,1", 2},
+      {"Sinus mit OMEGA 0", "time " + pt1 + " --input sine:1,0,0", 2},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -26,6 +26,11 @@ struct AllgemeinerEingang {
   long double n2 = 0.0L, n1 = 0.0L, n0 = 1.0L;
 };
 
+// The choices of the Monte-Carlo panel's two lists, in list order.
+inline constexpr std::array<long double, 8> MC_TOLERANZEN{0.001L, 0.0025L, 0.005L, 0.01L,
+                                                          0.025L, 0.05L,   0.1L,   0.2L};
+inline constexpr std::array<int, 10> MC_ANZAHLEN{10, 20, 30, 40, 50, 60, 80, 100, 200, 500};
+
 struct Einstellungen {
   std::string Bildueberschrift = BLOCKBILD_UEBERSCHRIFT;  // heading edit, at most 86 characters
   std::string zeiteinheit = "sec";                        // time unit shown when units are on
@@ -35,6 +40,7 @@ struct Einstellungen {
 
   long double MC_Toleranz = 0.01L;  // relative tolerance of the Monte-Carlo samples
   int MC_Anzahl = 20;               // Monte-Carlo runs
+  bool MC_mitToleranz = false;      // "mit Toleranz(en)" chosen in the Monte-Carlo panel
 
   std::array<long double, VARWERTE> varvorgabe = VARVORGABE;
   int aktblock = 0;   // block open in the entry window; 0 until a block is clicked

@@ -56,10 +56,12 @@ const std::vector<TBefehlszeile>& Befehlstabelle() {
        A::Zeit, SPRUNG},
       {B::Era, M::Zeitverhalten, "EINHEITS-RAMPEN-ANTWORT [ ERA ]", "M_ERA", U::NurG, false, false,
        A::Zeit, RAMPE},
+      // The input commands open their input panel first; the window starts the time plot after
+      // "EINGABE  BEENDEN".
       {B::Sinus, M::Zeitverhalten, "ANTWORT AUF SINUS- SIGNAL", "M_Sinus", U::NurG, false, false,
-       A::Zeit, SINUS},
+       A::Blockbild, SINUS},
       {B::Allgemein, M::Zeitverhalten, "ANTWORT AUF ALLGEMEINES SIGNAL", "M_Allgemein", U::NurG,
-       false, false, A::Zeit, ALLGEMEIN},
+       false, false, A::Blockbild, ALLGEMEIN},
       {B::Bode, M::Eingeschwungen, "BODE-DIAGRAMM", "M_Bode", U::Immer, true, false, A::Bode},
       {B::Ortskurve, M::Eingeschwungen, "ORTSKURVE", "M_Ortskurve", U::Immer, false, false,
        A::Ortskurve},

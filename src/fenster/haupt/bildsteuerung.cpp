@@ -10,7 +10,9 @@ Bildsteuerung::Bildsteuerung(Sitzung& s, Meldungen& m, Bildflaeche& flaeche)
     : s_(s), m_(m), flaeche_(flaeche) {}
 
 TBildKontext Bildsteuerung::Kontext() {
-  return {s_, plot_, flaeche_.BildLeinwand(), flaeche_.BildSchema(), m_};
+  TBildKontext k{s_, plot_, flaeche_.BildLeinwand(), flaeche_.BildSchema(), m_};
+  k.optionen.mitToleranz = s_.einstellungen.MC_mitToleranz;
+  return k;
 }
 
 void Bildsteuerung::Uebernehmen() {
@@ -56,6 +58,8 @@ void Bildsteuerung::Ausfuehren(const TAuftrag& auftrag) {
     case AuftragArt::Nichts:
       return;
     case AuftragArt::Bild:
+      // Only the Monte-Carlo picture itself is drawn as a run again (after a range change).
+      if (auftrag.ansicht != s_.Ansicht) s_.MonteCarloAktiv = false;
       if (Bild* bild = tafel_.Fuer(auftrag.ansicht)) Zeichne(*bild);
       return;
     case AuftragArt::Kurve:
@@ -69,6 +73,7 @@ void Bildsteuerung::Ausfuehren(const TAuftrag& auftrag) {
       Uebernehmen();
       return;
     case AuftragArt::Anzeige:
+      s_.MonteCarloAktiv = false;
       if (Bild* anzeige = tafel_.Fuer(auftrag.anzeige)) Zeichne(*anzeige);
       return;
     case AuftragArt::Bereich:

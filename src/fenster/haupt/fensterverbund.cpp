@@ -2,6 +2,7 @@
 
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
+#include "fenster/bereich/bereichsfenster.h"
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/hauptfenster.h"
@@ -42,6 +43,38 @@ void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze) 
     if (s == LeseStatus::Beschaedigt) haupt.ZeigeKennung(QString::fromUtf8(OHNE_BEZEICHNUNG));
   });
   QObject::connect(&datensaetze, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
+
+namespace {
+
+// The picture control's view of the range window (the window itself lives a layer below the
+// interface).
+class Bereichsbruecke : public QObject, public Bereichsfenster {
+ public:
+  explicit Bereichsbruecke(TForm4& f) : QObject(&f), f_(f) {}
+  void BereichOeffnen(Ansicht ansicht, int knopf) override { f_.BereichOeffnen(ansicht, knopf); }
+
+ private:
+  TForm4& f_;
+};
+
+}  // namespace
+
+void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
+  haupt.steuerung().SetzeBereichsfenster(new Bereichsbruecke(bereich));
+  bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Ausfuehren(TAuftrag::Neu(a)); };
+  bereich.zeitStarten = [&haupt](int signal) { haupt.steuerung().Starte(Ansicht::Zeit, signal); };
+  bereich.eingabeAbgebrochen = [&haupt] { haupt.ZeigeBlockbild(); };
+  bereich.hauptfensterVorn = [&haupt] {
+    haupt.raise();
+    haupt.activateWindow();
+  };
+  QObject::connect(&haupt, &Hauptfenster::eingangBefehl, &bereich, [&bereich](int signal) {
+    if (signal == static_cast<int>(Signalart::Sinus))
+      bereich.OeffneSinus();
+    else
+      bereich.OeffneAllgemein();
+  });
 }
 
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,

@@ -12,8 +12,14 @@ class Meldungen;
 struct Sitzung;
 class TForm2;
 class TForm3;
+class TForm4;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
+
+// The range and input-signal window: the range buttons of the pictures and the two input-signal
+// commands open its panels; its closing buttons draw the picture anew (an input panel starts the
+// time plot, a cancelled one returns to the block diagram).
+void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich);
 
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its

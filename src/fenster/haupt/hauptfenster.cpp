@@ -25,6 +25,7 @@
 #include "bilder/leinwand/leinwand_schrift.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
+#include "fenster/montecarlo/montecarlofeld.h"
 
 namespace korvane {
 
@@ -243,8 +244,23 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
       ZeigeTeilfunktionen();
       return;
     case Befehl::MonteCarlo:
-      // The analysis itself comes with its panel; until then only the refusal.
-      if (VariablerParameter()) Variationsverbot();
+      if (VariablerParameter()) {
+        Variationsverbot();
+        return;
+      }
+      // Over the picture on screen, without prelude.
+      mcfeld_->Oeffnen();
+      pmontecarlo_->show();
+      pmontecarlo_->raise();
+      SetzeStatustext(
+          QString::fromUtf8("             VORBEREITUNGEN FÜR EINE  MONTE- CARLO- TOLERANZANALYSE"));
+      return;
+    case Befehl::Sinus:
+    case Befehl::Allgemein:
+      if (!steuerung_->HatBild(Ansicht::Zeit)) return;
+      HeaderFokusAbgeben();
+      MenueVorspann();
+      emit eingangBefehl(Befehlszeile(b).signal);
       return;
     case Befehl::MitEinheiten:
     case Befehl::OhneEinheiten:
@@ -269,6 +285,9 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
 void Hauptfenster::ZeigeBlockbild() {
   if (!s_.dsliste.leer()) Ruecksetzen();
   HeaderFokusAbgeben();
+  // A Monte-Carlo run ends here: nothing drawn later may take samples of it.
+  s_.MonteCarloAktiv = false;
+  pmontecarlo_->hide();
   ZeigeLeermenues(true);
   OhneMauszeiger ohne;
   SetzeLinienwahlZurueck();
@@ -336,6 +355,31 @@ void Hauptfenster::Ruecksetzen() {
   eKenn_->setText(OHNE_BEZEICHNUNG);
   eDatum_->setText(Q(s_.ds.datum));
   MenueVorspann();
+  ZeigeBlockbild();
+}
+
+void Hauptfenster::MonteCarloStarten(bool bode) {
+  HeaderFokusAbgeben();
+  MenueVorspann();
+  // The pipeline keeps the nominal values of the block table and puts them back after the last
+  // curve, however the calculation ends (also for the redraws from the range windows).
+  s_.MonteCarloAktiv = true;
+  pmontecarlo_->hide();
+  leinwand().KeinClip();
+  leinwand().Leeren(schema_.hintergrund);
+  BildZeigen();
+  SetzeStatustext(QString::fromUtf8(
+      bode ? "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DAS  BODE- DIAGRAMM"
+           : "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE EINHEITS- SPRUNG- "
+             "ANTWORT"));
+  // The cleared canvas and the status text show before the hourglass hides the calculation.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, static_cast<int>(Signalart::Sprung));
+}
+
+void Hauptfenster::MonteCarloAbbrechen() {
+  pmontecarlo_->hide();
+  s_.MonteCarloAktiv = false;
   ZeigeBlockbild();
 }
 

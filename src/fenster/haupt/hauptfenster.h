@@ -42,6 +42,10 @@ class QMenuBar;
 class QPushButton;
 
 namespace korvane {
+class MonteCarloFeld;
+}
+
+namespace korvane {
 
 enum DatensatzModus : int { DS_EINLESEN = 1, DS_ABSPEICHERN = 2, DS_LOESCHEN = 3 };
 
@@ -134,6 +138,10 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   QFrame* Optionspanel() const { return poptionen_; }
   QFrame* Cursorpanel(int c) const { return c == 1 ? pcursor1_ : pcursor2_; }
   QFrame* MonteCarloPanel() const { return pmontecarlo_; }
+  // The Monte-Carlo panel's start buttons: prelude, the nominal values kept by the pipeline, the
+  // step response or the Bode diagram with all curves.
+  void MonteCarloStarten(bool bode);
+  void MonteCarloAbbrechen();
   QGroupBox* LinienWahl() const { return rgHide_; }
 
   Sitzung& sitzung() { return s_; }
@@ -154,6 +162,9 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
  signals:
   void blockGeklickt(int n);
   void datensatzBefehl(int modus);
+  // "ANTWORT AUF SINUS- SIGNAL" or "ANTWORT AUF ALLGEMEINES SIGNAL" after the prelude: the input
+  // panel of `signal` (a Signalart value) is to open.
+  void eingangBefehl(int signal);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -206,6 +217,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   QFrame* pcursor1_ = nullptr;
   QFrame* pcursor2_ = nullptr;
   QFrame* pmontecarlo_ = nullptr;
+  MonteCarloFeld* mcfeld_ = nullptr;
   std::map<Menue, QMenu*> menues_;
 };
 

@@ -25,6 +25,7 @@
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/montecarlo/montecarlofeld.h"
 
 namespace korvane {
 
@@ -118,6 +119,10 @@ void Hauptfenster::BaueFlaeche() {
   pmontecarlo_->setFrameShape(QFrame::Panel);
   pmontecarlo_->setAutoFillBackground(true);
   pmontecarlo_->setGeometry(200, 100, 620, 260);
+  mcfeld_ = new MonteCarloFeld(*pmontecarlo_, s_.einstellungen);
+  mcfeld_->startBode = [this] { MonteCarloStarten(true); };
+  mcfeld_->startSprung = [this] { MonteCarloStarten(false); };
+  mcfeld_->abbrechen = [this] { MonteCarloAbbrechen(); };
   pmontecarlo_->hide();
 
   statusBar_ = new Statusleiste([this] { Sbar_klick(); }, flaeche_);

@@ -6,6 +6,7 @@
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "fenster/basis/meldungen_gui.h"
+#include "fenster/bereich/bereichsfenster.h"
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/fensterverbund.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   auto* eingabe = new korvane::TForm2(sitzung, meldungen, &fenster);
   auto* datensaetze = new korvane::TForm3(sitzung, meldungen, {}, &fenster);
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
+  auto* bereich = new korvane::TForm4(sitzung, fenster.steuerung().plot(), meldungen, &fenster);
+  korvane::VerbindeBereichsfenster(fenster, *bereich);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
 
   fenster.show();

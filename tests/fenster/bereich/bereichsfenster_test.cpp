@@ -1,0 +1,227 @@
+// The range and input-signal window on the main window: edits checked on leaving, Enter moving
+// on, the closing buttons storing and redrawing, errors leaving the focus on the edit.
+#include "fenster/bereich/bereichsfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/model/katalog.h"
+#include "fenster/haupt/fensterverbund.h"
+#include "fenster/haupt/hauptfenster.h"
+
+namespace korvane {
+namespace {
+
+class Bereichsfenstertest : public ::testing::Test {
+ protected:
+  Bereichsfenstertest() {
+    Startwerte(s);
+    SetzeTyp(s.ds, 1, 13);  // PT1: Kp / (1 + T1 s)
+    s.ds.teilfkt(1).par(1) = 2.0L;
+    s.ds.teilfkt(1).par(2) = 1.0L;
+    haupt = std::make_unique<Hauptfenster>(s, m);
+    form = new TForm4(s, haupt->steuerung().plot(), m, haupt.get());
+    VerbindeBereichsfenster(*haupt, *form);
+  }
+  QLineEdit* E(const char* name) { return form->findChild<QLineEdit*>(name); }
+  QPushButton* B(const char* name) { return form->findChild<QPushButton*>(name); }
+  // Types `text` into the edit and leaves it, as a Tab would.
+  void Tippe(const char* name, const char* text) {
+    QLineEdit* e = E(name);
+    e->setText(text);
+    QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(e, &aus);
+  }
+  TPlotZustand& plot() { return haupt->steuerung().plot(); }
+
+  Sitzung s;
+  MeldungsProtokoll m;
+  std::unique_ptr<Hauptfenster> haupt;
+  TForm4* form = nullptr;
+};
+
+TEST_F(Bereichsfenstertest, ZeitbereichPruefenSpeichernNeuZeichnen) {
+  haupt->Ausfuehren(Befehl::Esa);
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pzeitein));
+  EXPECT_EQ(form->Panel(Bereichspanel::Pzeitein)->geometry(), QRect(200, 150, 585, 393));
+  EXPECT_EQ(E("E_tmax")->text(), " +5.000000000E+001");
+
+  Tippe("E_tmax", "-7");  // stored as its magnitude
+  EXPECT_EQ(s.ds.tmax, 7.0L);
+  Tippe("E_nzeit", "0");
+  B("Bzeitende")->click();
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().text,
+            "Die Anzahl der Zeitpunkte sind muss innerhalb\r51 <= ZEITPUNKTE <= 701\rliegen!");
+  EXPECT_EQ(E("E_nzeit")->text(), "51");
+  EXPECT_EQ(form->focusWidget(), E("E_nzeit"));
+  EXPECT_TRUE(form->Offen(Bereichspanel::Pzeitein));
+
+  Tippe("E_nzeit", "101");
+  B("Bzeitende")->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(s.ds.nzeit, 101);
+  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.ergebnis.zeitgitter.n, 101);
+  EXPECT_EQ(s.ergebnis.zeitgitter.tmax, 7.0L);
+
+  // Cancelling puts the values of the opening back.
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  Tippe("E_tmax", "3");
+  B("Bzeitabbr")->click();
+  EXPECT_EQ(s.ds.tmax, 7.0L);
+}
+
+TEST_F(Bereichsfenstertest, FalscheEingabeBehaeltDenFokusUndSperrtDasBeenden) {
+  haupt->Ausfuehren(Befehl::Esa);
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  form->activateWindow();
+  E("E_tmax")->setFocus();
+  Tippe("E_tmax", "12abc");
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().text, "Ihre Eingabe   12abc\renthält unzulässige Zeichen!");
+  QApplication::processEvents();
+  EXPECT_EQ(form->focusWidget(), E("E_tmax"));
+  B("Bzeitende")->click();  // refused text: the window stays open
+  EXPECT_TRUE(form->Offen(Bereichspanel::Pzeitein));
+  EXPECT_EQ(s.ds.tmax, 50.0L);
+}
+
+TEST_F(Bereichsfenstertest, EnterGehtZumNaechstenFeld) {
+  haupt->Ausfuehren(Befehl::Esa);
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  E("E_tmax")->setFocus();
+  E("E_tmax")->setText("1,5");
+  QTest::keyClick(E("E_tmax"), Qt::Key_Return);
+  EXPECT_EQ(s.ds.tmax, 1.5L);
+  EXPECT_EQ(E("E_tmax")->text(), " +1.500000000E+000");
+  EXPECT_NE(QApplication::focusWidget(), E("E_tmax"));
+}
+
+TEST_F(Bereichsfenstertest, OrdinateUnveraendertBleibtAutomatisch) {
+  haupt->Ausfuehren(Befehl::Esa);
+  const long double rechMax = s.kurven.Zeitwerte.Max;
+  haupt->OptionsknopfClick(OK_BYACHSE1);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pyachse1ein));
+  EXPECT_EQ(form->findChild<QLabel*>("Lwertymin1")->text(), " +0.000000000E+000");
+  // Passing over the bounds re-displays them ("   0.0000" for the minimum) without a change.
+  Tippe("E_miny1", E("E_miny1")->text().toUtf8().constData());
+  Tippe("E_maxy1", E("E_maxy1")->text().toUtf8().constData());
+  EXPECT_EQ(E("E_miny1")->text(), "   0.0000");
+  EXPECT_FALSE(plot().Min_geaendert || plot().Max_geaendert);
+  B("Byachse1ende")->click();
+  EXPECT_FALSE(plot().ZeitY.Bereich_vorgegeben);
+
+  // Only the upper bound changed: the lower one is the computed minimum.
+  haupt->OptionsknopfClick(OK_BYACHSE1);
+  Tippe("E_miny1", "-3");
+  B("Byachse1ende")->click();
+  EXPECT_TRUE(plot().ZeitY.Bereich_vorgegeben);
+  EXPECT_EQ(plot().ZeitY.Min, -3.0L);
+  EXPECT_EQ(plot().ZeitY.Max, rechMax);
+  EXPECT_EQ(plot().Bereich.ymin, -3.0L);
+
+  haupt->OptionsknopfClick(OK_BYACHSE1);
+  B("Bbildfuell")->click();
+  EXPECT_FALSE(plot().ZeitY.Bereich_vorgegeben);
+}
+
+TEST_F(Bereichsfenstertest, BodeBereichWirdImmerUebernommen) {
+  haupt->Ausfuehren(Befehl::Bode);
+  haupt->OptionsknopfClick(OK_BYACHSE2);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pyachse1ein));
+  EXPECT_EQ(form->findChild<QLabel*>("Lwert1ein")->text(),
+            "EINGABE  DES  WERTEBEREICHES  FÜR DEN  BETRAG / dB  IM BODE- DIAGRAMM");
+  const QString alt = E("E_maxy1")->text();
+  Tippe("E_maxy1", alt.toUtf8().constData());
+  EXPECT_EQ(E("E_maxy1")->text(), alt);
+  EXPECT_FALSE(plot().Max_geaendert);
+  B("Byachse1ende")->click();
+  EXPECT_TRUE(plot().BodeBetrag.Bereich_vorgegeben);
+  EXPECT_NEAR(static_cast<double>(plot().BodeBetrag.Max), static_cast<double>(s.kurven.Betrag.Max),
+              1e-12);
+}
+
+TEST_F(Bereichsfenstertest, FrequenzbereichUndExponentenfehler) {
+  haupt->Ausfuehren(Befehl::Bode);
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pfreqein));
+  EXPECT_EQ(E("E_omaxexp")->text(), "+3");
+  Tippe("E_omaxexp", "12");
+  Tippe("E_ominexp", "12");
+  B("Bfreqende")->click();
+  EXPECT_EQ(m.letzte().text, "ZULÄSSIGER WERTEBEREICH : \r\r-9 <= EXPONENT <= +12\r\r");
+  EXPECT_EQ(E("E_ominexp")->text(), "+11");
+  EXPECT_EQ(E("E_omaxexp")->text(), "12");
+  Tippe("E_omaxexp", "4294967299");  // no wrap-around to 3
+  B("Bfreqende")->click();
+  EXPECT_EQ(E("E_omaxexp")->text(), "12");
+  Tippe("E_omaxexp", "-2");
+  Tippe("E_ominexp", "1");
+  B("Bfreqende")->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(s.ds.omin_exp, -2);
+  EXPECT_EQ(s.ds.omax_exp, 1);
+  EXPECT_EQ(s.ergebnis.frequenzgitter.omin, 1e-2L);
+}
+
+TEST_F(Bereichsfenstertest, SinusEingangErstNachEingabeBeenden) {
+  haupt->Ausfuehren(Befehl::Sinus);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Psinusein));
+  EXPECT_NE(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(E("E_ampl")->text(), "  1.000000000E+000");
+  Tippe("E_omeg", "0");
+  B("Bsinusende")->click();
+  EXPECT_EQ(m.letzte().text, "Die Kreisfrequenz OMEGA muss  > 0  sein!");
+  EXPECT_EQ(form->focusWidget(), E("E_omeg"));
+  Tippe("E_ampl", "2");
+  Tippe("E_omeg", "-3");  // its magnitude
+  Tippe("E_phi", "30");
+  B("Bsinusende")->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(s.einstellungen.sinus.omega, 3.0L);
+  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(plot().Zeitverlauf_Art, 4);
+
+  // A cancelled input leaves the time plot undrawn and returns to the block diagram.
+  haupt->Ausfuehren(Befehl::Allgemein);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pallgein));
+  Tippe("E_z0", "0");
+  B("Ballgende")->click();
+  EXPECT_NE(m.letzte().text.find("1.) WENIGSTENS EIN ZÄHLER- KOEFFIZIENT"), std::string::npos);
+  EXPECT_EQ(form->focusWidget(), E("E_z0"));
+  B("Ballgabbr")->click();
+  EXPECT_EQ(s.einstellungen.allgemein.z0, 1.0L);
+  EXPECT_TRUE(s.BlockbildAngezeigt);
+}
+
+TEST_F(Bereichsfenstertest, VariablerWertDarfDenBlockNichtLeeren) {
+  // GRAD 2 with beta 0: a variable alpha of 0 would leave a zero block.
+  SetzeTyp(s.ds, 2, 17);
+  s.ds.teilfkt(2).par(3) = 0.0L;
+  UmschaltenVariabel(s.ds, 2, 2);
+  haupt->Ausfuehren(Befehl::Esa);
+  for (int k = 1; k < 4; ++k) haupt->Sbar_klick();
+  haupt->OptionsknopfClick(OK_BVARPAR);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Pvarpar));
+  Tippe("E_var3", "0");
+  m.leeren();
+  B("Bvarende")->click();
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().text, PruefMeldung(11, 17));
+  EXPECT_EQ(form->focusWidget(), E("E_var3"));
+  B("Bvarabbr")->click();
+  EXPECT_EQ(s.ds.varwert(3), 0.5L);
+}
+
+}  // namespace
+}  // namespace korvane
