@@ -1,5 +1,9 @@
 #include "bilder/bildtafel/bildtafel.h"
 
+#include "bilder/anzeigen/dreid.h"
+#include "bilder/anzeigen/partialbrueche.h"
+#include "bilder/anzeigen/uebertragungsfunktion.h"
+#include "bilder/anzeigen/zeitterme.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/zeitverlauf.h"
 
@@ -10,6 +14,10 @@ namespace {
 // The pictures keep no state, so one of each serves every window and every test.
 Zeitbild zeitbild;
 Bodebild bodebild;
+Zeittermbild zeittermbild;
+Partialbruchbild partialbruchbild;
+Uebertragungsbild uebertragungsbild;
+Dreidbild dreidbild;
 
 }  // namespace
 
@@ -17,17 +25,17 @@ Bildtafel::Bildtafel()
     : bilder_{{
           {Ansicht::Zeit, &zeitbild},
           {Ansicht::ZeitTeilkurven, &zeitbild},
-          {Ansicht::Zeitterme, nullptr},
-          {Ansicht::Partialbrueche, nullptr},
+          {Ansicht::Zeitterme, &zeittermbild},
+          {Ansicht::Partialbrueche, &partialbruchbild},
           {Ansicht::Bode, &bodebild},
           {Ansicht::Ortskurve, nullptr},
           {Ansicht::Nichols, nullptr},
           {Ansicht::PnPlan, nullptr},
-          {Ansicht::DreiD, nullptr},
+          {Ansicht::DreiD, &dreidbild},
           {Ansicht::Blockbild, nullptr},
       }},
       anzeigen_{{
-          {Anzeige::Uebertragungsfunktion, nullptr},
+          {Anzeige::Uebertragungsfunktion, &uebertragungsbild},
           {Anzeige::Kennwerte, nullptr},
           {Anzeige::Stabilitaet, nullptr},
       }} {}
