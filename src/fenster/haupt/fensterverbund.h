@@ -7,6 +7,7 @@
 
 namespace korvane {
 
+class Cursoranzeige;
 class Hauptfenster;
 class Meldungen;
 struct Sitzung;
@@ -18,6 +19,10 @@ void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its
 // message and quitting goes on; closing the window by other means writes nothing.
+// The two cursors of the curve pictures on the main window's panels Pcursor1 and Pcursor2,
+// switched by "Cursor einschalten". Owned by the window.
+Cursoranzeige& VerbindeCursor(Hauptfenster& haupt);
+
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,
                          const std::string& ordner = {});
 

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   auto* datensaetze = new korvane::TForm3(sitzung, meldungen, {}, &fenster);
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
+  korvane::VerbindeCursor(fenster);
 
   fenster.show();
   return app.exec();
