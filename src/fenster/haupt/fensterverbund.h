@@ -16,13 +16,13 @@ class TForm3;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
 
-// "BEENDEN" answered Yes keeps the current data set for the next run in slot
-// "XX" of `ordner` (empty: the working folder). A failed write has shown its
-// message and quitting goes on; closing the window by other means writes nothing.
 // The two cursors of the curve pictures on the main window's panels Pcursor1 and Pcursor2,
 // switched by "Cursor einschalten". Owned by the window.
 Cursoranzeige& VerbindeCursor(Hauptfenster& haupt);
 
+// "BEENDEN" answered Yes keeps the current data set for the next run in slot
+// "XX" of `ordner` (empty: the working folder). A failed write has shown its
+// message and quitting goes on; closing the window by other means writes nothing.
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,
                          const std::string& ordner = {});
 
