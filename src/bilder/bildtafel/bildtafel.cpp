@@ -1,6 +1,10 @@
 #include "bilder/bildtafel/bildtafel.h"
 
 #include "bilder/plots/analyseanzeige.h"
+#include "bilder/anzeigen/dreid.h"
+#include "bilder/anzeigen/partialbrueche.h"
+#include "bilder/anzeigen/uebertragungsfunktion.h"
+#include "bilder/anzeigen/zeitterme.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/nichols.h"
 #include "bilder/plots/ortskurve.h"
@@ -19,6 +23,10 @@ Ortskurvenbild ortskurvenbild;
 Nicholsbild nicholsbild;
 Kennwertanzeige kennwertanzeige;
 Stabilitaetsanzeige stabilitaetsanzeige;
+Zeittermbild zeittermbild;
+Partialbruchbild partialbruchbild;
+Uebertragungsbild uebertragungsbild;
+Dreidbild dreidbild;
 
 }  // namespace
 
@@ -26,17 +34,17 @@ Bildtafel::Bildtafel()
     : bilder_{{
           {Ansicht::Zeit, &zeitbild},
           {Ansicht::ZeitTeilkurven, &zeitbild},
-          {Ansicht::Zeitterme, nullptr},
-          {Ansicht::Partialbrueche, nullptr},
+          {Ansicht::Zeitterme, &zeittermbild},
+          {Ansicht::Partialbrueche, &partialbruchbild},
           {Ansicht::Bode, &bodebild},
           {Ansicht::Ortskurve, &ortskurvenbild},
           {Ansicht::Nichols, &nicholsbild},
           {Ansicht::PnPlan, &pnplanbild},
-          {Ansicht::DreiD, nullptr},
+          {Ansicht::DreiD, &dreidbild},
           {Ansicht::Blockbild, nullptr},
       }},
       anzeigen_{{
-          {Anzeige::Uebertragungsfunktion, nullptr},
+          {Anzeige::Uebertragungsfunktion, &uebertragungsbild},
           {Anzeige::Kennwerte, &kennwertanzeige},
           {Anzeige::Stabilitaet, &stabilitaetsanzeige},
       }} {}

@@ -80,6 +80,8 @@ bool WurzelnSuchen(Sitzung& s, const TPolynom& zaehler, const TPolynom& nenner, 
   // An all-zero polynomial has no roots to look for; the search would not even start sensibly.
   if (MP_IST_NULL(zaehler) || MP_IST_NULL(nenner)) return Gescheitert(s, zeit, meldungen);
   Rechenergebnis& r = s.ergebnis;
+  r.zaehlerPolynom = zaehler;
+  r.nennerPolynom = nenner;
   r.zaehler = MP_NULLSTELLE(zaehler, s.zufall, meldungen);
   if (!r.zaehler.OK) return Gescheitert(s, zeit, meldungen);
   r.nenner = MP_NULLSTELLE(nenner, s.zufall, meldungen);

@@ -87,6 +87,10 @@ struct Rechenergebnis {
   // Roots of the last curve: numerator (zeros) and denominator (poles) of G(s) or A(s), as found.
   TNullstellenErgebnis zaehler;
   TNullstellenErgebnis nenner;
+  // Numerator and denominator polynomials of that curve, as handed to the root finder (the
+  // sum form of the transfer-function display).
+  TPolynom zaehlerPolynom;
+  TPolynom nennerPolynom;
   // The distinct poles (before the cancellation against the zeros).
   TNullstellenGruppen polgruppen;
   // Time pipeline: the zeros left after the cancellation, the decomposition and its terms.

@@ -54,6 +54,10 @@ void Festfenster::Titeluhr() {
 void Festfenster::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(QPoint(0, leinwandOben_), leinwand_.Bild());
+  if (ueberlagerung_) {
+    p.translate(0, leinwandOben_);
+    ueberlagerung_(p);
+  }
 }
 
 void Festfenster::closeEvent(QCloseEvent* e) {

@@ -14,6 +14,7 @@
 #include "bilder/leinwand/leinwand.h"
 #include "core/plattform/uhr.h"
 
+class QPainter;
 class QTimer;
 
 namespace korvane {
@@ -33,6 +34,10 @@ class Festfenster : public QWidget {
 
   // Shows what was drawn into the canvas.
   void BildZeigen();
+
+  // Drawn over the canvas at every paint, in canvas coordinates, without touching the canvas
+  // itself (the cursor marks): taking it away again needs no saved pixels.
+  void SetzeUeberlagerung(std::function<void(QPainter&)> f) { ueberlagerung_ = std::move(f); }
 
   // The title line with the clock: title line, date "dd.mm.yy", time and " UHR".
   static QString TitelMitUhr(const Zeitpunkt& z);
@@ -61,6 +66,7 @@ class Festfenster : public QWidget {
   int leinwandOben_ = 0;
   const Uhr* uhr_ = nullptr;
   QTimer* titeluhr_ = nullptr;
+  std::function<void(QPainter&)> ueberlagerung_;
 };
 
 }  // namespace korvane

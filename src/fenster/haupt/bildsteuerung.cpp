@@ -44,6 +44,8 @@ void Bildsteuerung::Starte(Ansicht a, int signal) {
 }
 
 void Bildsteuerung::Sbar_klick() {
+  // The cursors go off properly (buttons back, read-out strip cleared) before the click moves on.
+  if (s_.CursorAn && cursor_) cursor_->CursorSchalten();
   TBildKontext k = Kontext();
   Ausfuehren(tafel_.Sbar_klick(k));
 }

@@ -3,6 +3,7 @@
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "fenster/bereich/bereichsfenster.h"
+#include "fenster/cursor/cursor.h"
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/hauptfenster.h"
@@ -58,6 +59,22 @@ class Bereichsbruecke : public QObject, public Bereichsfenster {
   TForm4& f_;
 };
 
+// The picture control knows the cursors only by its interface.
+class Cursorbruecke : public QObject, public Cursorsteuerung {
+ public:
+  explicit Cursorbruecke(Hauptfenster& h)
+      : QObject(&h),
+        anzeige(TCursorteile{h.sitzung(), h.steuerung().plot(), h,
+                             [&h]() -> const TFarbschema& { return h.Schema(); }, h.Cursorpanel(1),
+                             h.Cursorpanel(2), h.Optionsknopf(OK_BCURSOR),
+                             h.Optionsknopf(OK_BYACHSE1), h.Optionsknopf(OK_BYACHSE2),
+                             h.Optionsknopf(OK_BXACHSE), h.Optionsknopf(OK_BVARPAR)},
+                this) {}
+  void CursorSchalten() override { anzeige.CursorSchalten(); }
+
+  Cursoranzeige anzeige;
+};
+
 }  // namespace
 
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
@@ -75,6 +92,10 @@ void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
     else
       bereich.OeffneAllgemein();
   });
+Cursoranzeige& VerbindeCursor(Hauptfenster& haupt) {
+  auto* bruecke = new Cursorbruecke(haupt);
+  haupt.steuerung().SetzeCursorsteuerung(bruecke);
+  return bruecke->anzeige;
 }
 
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,

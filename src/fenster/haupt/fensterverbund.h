@@ -7,6 +7,7 @@
 
 namespace korvane {
 
+class Cursoranzeige;
 class Hauptfenster;
 class Meldungen;
 struct Sitzung;
@@ -20,6 +21,9 @@ void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
 // commands open its panels; its closing buttons draw the picture anew (an input panel starts the
 // time plot, a cancelled one returns to the block diagram).
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich);
+// The two cursors of the curve pictures on the main window's panels Pcursor1 and Pcursor2,
+// switched by "Cursor einschalten". Owned by the window.
+Cursoranzeige& VerbindeCursor(Hauptfenster& haupt);
 
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its

@@ -490,6 +490,14 @@ void Hauptfenster::BildUebernehmen(const TOptionsfeld& optionen, const QString& 
   optionen_ = optionen;
   for (int k = 1; k <= OPTIONSKNOEPFE; ++k) Optionsknopf(k)->setText(Q(optionen_.Beschriftung(k)));
   WendeKnopfzustaendeAn();
+  // A display that offers no button at all (G(s) in sum and product form) writes where the
+  // panel stands.
+  bool knoepfe = false;
+  for (int k = 1; k <= OPTIONSKNOEPFE; ++k) knoepfe |= optionen_.Knopfzustand(k) != KZ_VERSTECKT;
+  poptionen_->setVisible(knoepfe);
+  // The hidden-lines choice belongs to the 3-D view itself, not to a display shown over it.
+  rgHide_->setVisible(s_.Ansicht == Ansicht::DreiD && !s_.Neuzeichnen_nach_Anzeige);
+  if (rgHide_->isVisible()) rgHide_->raise();
   SetzeStatustext(statustext);
   eUeber_->setText(ueberschrift);
   BildZeigen();

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   auto* bereich = new korvane::TForm4(sitzung, fenster.steuerung().plot(), meldungen, &fenster);
   korvane::VerbindeBereichsfenster(fenster, *bereich);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
+  korvane::VerbindeCursor(fenster);
 
   fenster.show();
   return app.exec();
