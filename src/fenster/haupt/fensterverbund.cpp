@@ -5,6 +5,7 @@
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/umrechnung/umrechnungsfenster.h"
 
 namespace korvane {
 
@@ -42,6 +43,30 @@ void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze) 
     if (s == LeseStatus::Beschaedigt) haupt.ZeigeKennung(QString::fromUtf8(OHNE_BEZEICHNUNG));
   });
   QObject::connect(&datensaetze, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
+
+void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &umrechnung, [&umrechnung](int modus) {
+    switch (modus) {
+      case UMR_SUMME:
+        umrechnung.EingabeSummenform();
+        break;
+      case UMR_PRODUKT:
+        umrechnung.EingabeProduktform();
+        break;
+      case UMR_PBZ:
+        umrechnung.EingabePartialbrueche();
+        break;
+      case UMR_ZEIT:
+        umrechnung.EingabeZeitfunktion();
+        break;
+      default:
+        break;
+    }
+  });
+  QObject::connect(&umrechnung, &TForm6::HauptmenueAktiv, &haupt,
+                   &Hauptfenster::SetzeHauptmenueAktiv);
+  QObject::connect(&umrechnung, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
 }
 
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,

@@ -12,8 +12,13 @@ class Meldungen;
 struct Sitzung;
 class TForm2;
 class TForm3;
+class TForm6;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
+
+// The conversion commands open the conversion window; while it is shown the main menu is
+// disabled, and when it closes the block diagram comes back.
+void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung);
 
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its

@@ -44,6 +44,8 @@ class QPushButton;
 namespace korvane {
 
 enum DatensatzModus : int { DS_EINLESEN = 1, DS_ABSPEICHERN = 2, DS_LOESCHEN = 3 };
+// The entry commands of the conversion window.
+enum UmrechnungsModus : int { UMR_SUMME = 1, UMR_PRODUKT = 2, UMR_PBZ = 3, UMR_ZEIT = 4 };
 
 inline constexpr int CLIENT_BREITE = 1020;  // client area below the menu bar
 inline constexpr int CLIENT_HOEHE = 694;
@@ -154,6 +156,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
  signals:
   void blockGeklickt(int n);
   void datensatzBefehl(int modus);
+  void umrechnungsBefehl(int modus);
 
  protected:
   void showEvent(QShowEvent* e) override;

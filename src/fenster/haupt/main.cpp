@@ -10,6 +10,7 @@
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/fensterverbund.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/umrechnung/umrechnungsfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   auto* eingabe = new korvane::TForm2(sitzung, meldungen, &fenster);
   auto* datensaetze = new korvane::TForm3(sitzung, meldungen, {}, &fenster);
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
+  auto* umrechnung = new korvane::TForm6(sitzung, meldungen, &fenster);
+  korvane::VerbindeUmrechnung(fenster, *umrechnung);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
 
   fenster.show();
