@@ -3,6 +3,7 @@
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "fenster/datensatz/datensatzfenster.h"
+#include "fenster/datensatz/polynomumrechnung.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/hauptfenster.h"
 #include "fenster/umrechnung/umrechnungsfenster.h"
@@ -67,6 +68,12 @@ void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung) {
   QObject::connect(&umrechnung, &TForm6::HauptmenueAktiv, &haupt,
                    &Hauptfenster::SetzeHauptmenueAktiv);
   QObject::connect(&umrechnung, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
+
+void VerbindePolynom(Hauptfenster& haupt, TPolyUmrechnung& polynom) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &polynom, [&polynom](int modus) {
+    if (modus == UMR_POLYNOM) polynom.PolyFensterOeffnen();
+  });
 }
 
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,

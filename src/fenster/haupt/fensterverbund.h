@@ -13,12 +13,16 @@ struct Sitzung;
 class TForm2;
 class TForm3;
 class TForm6;
+class TPolyUmrechnung;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
 
 // The conversion commands open the conversion window; while it is shown the main menu is
 // disabled, and when it closes the block diagram comes back.
 void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung);
+// "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]" opens the polynomial conversion in the data-set
+// window (whose closing already brings the block diagram back).
+void VerbindePolynom(Hauptfenster& haupt, TPolyUmrechnung& polynom);
 
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its

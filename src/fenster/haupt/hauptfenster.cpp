@@ -235,6 +235,10 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
                            : b == Befehl::DsAbspeichern ? DS_ABSPEICHERN
                                                         : DS_LOESCHEN);
       return;
+    case Befehl::Polynom:
+      MenueVorspann();
+      emit umrechnungsBefehl(UMR_POLYNOM);
+      return;
     case Befehl::UmrSumme:
     case Befehl::UmrProdukt:
     case Befehl::UmrPartialbruch:

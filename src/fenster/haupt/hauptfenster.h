@@ -45,7 +45,13 @@ namespace korvane {
 
 enum DatensatzModus : int { DS_EINLESEN = 1, DS_ABSPEICHERN = 2, DS_LOESCHEN = 3 };
 // The entry commands of the conversion window.
-enum UmrechnungsModus : int { UMR_SUMME = 1, UMR_PRODUKT = 2, UMR_PBZ = 3, UMR_ZEIT = 4 };
+enum UmrechnungsModus : int {
+  UMR_SUMME = 1,
+  UMR_PRODUKT = 2,
+  UMR_PBZ = 3,
+  UMR_ZEIT = 4,
+  UMR_POLYNOM = 5
+};
 
 inline constexpr int CLIENT_BREITE = 1020;  // client area below the menu bar
 inline constexpr int CLIENT_HOEHE = 694;

@@ -7,6 +7,7 @@
 #include "core/datei/datensatzdatei.h"
 #include "fenster/basis/meldungen_gui.h"
 #include "fenster/datensatz/datensatzfenster.h"
+#include "fenster/datensatz/polynomumrechnung.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/fensterverbund.h"
 #include "fenster/haupt/hauptfenster.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
   auto* umrechnung = new korvane::TForm6(sitzung, meldungen, &fenster);
   korvane::VerbindeUmrechnung(fenster, *umrechnung);
+  auto* polynom = new korvane::TPolyUmrechnung(*datensaetze, sitzung, meldungen);
+  korvane::VerbindePolynom(fenster, *polynom);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
 
   fenster.show();

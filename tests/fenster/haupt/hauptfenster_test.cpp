@@ -419,10 +419,24 @@ TEST_F(HauptfensterTest, BildUebernimmtNurDieKnoepfeDesBildes) {
 
 TEST_F(HauptfensterTest, BefehleKuenftigerBilderLassenDenBildschirmStehen) {
   // Until a picture exists its menu item does nothing: no prelude, the block diagram stays usable.
-  for (Befehl b : {Befehl::Ortskurve, Befehl::Nichols, Befehl::PnPlan, Befehl::Polynom}) {
+  for (Befehl b : {Befehl::Ortskurve, Befehl::Nichols, Befehl::PnPlan}) {
     f->Menuepunkt(b)->trigger();
     EXPECT_TRUE(s.BlockbildAngezeigt);
     EXPECT_TRUE(Kind<QWidget>("RG_uefkt")->isVisible());
+  }
+}
+
+TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
+  QSignalSpy spy(f.get(), &Hauptfenster::umrechnungsBefehl);
+  const std::pair<Befehl, int> faelle[] = {{Befehl::Polynom, UMR_POLYNOM},
+                                           {Befehl::UmrSumme, UMR_SUMME},
+                                           {Befehl::UmrProdukt, UMR_PRODUKT},
+                                           {Befehl::UmrPartialbruch, UMR_PBZ},
+                                           {Befehl::UmrZeitfunktion, UMR_ZEIT}};
+  for (const auto& [b, modus] : faelle) {
+    f->Menuepunkt(b)->trigger();
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toInt(), modus);
   }
 }
 
