@@ -159,6 +159,7 @@ void TPolyUmrechnung::PolyFensterOeffnen() {
   p.setColor(QPalette::Window, QFarbe(s.hintergrund));
   p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
   fenster_.setPalette(p);
+  fenster_.setFont(SchriftFuer("Arial", -12));
   fenster_.setWindowTitle(QString::fromUtf8(
       "     UMRECHNUNG EINES  POLYNOMS  VOM GRAD  N <= 20   IM   PROGRAMM   K O R V A N E      "
       "VERSION   07.01   STAND 06.09.15"));

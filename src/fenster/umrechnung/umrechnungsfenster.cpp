@@ -370,6 +370,7 @@ void TForm6::FensterVorbereiten(QWidget* panel, Seite s) {
   p.setColor(QPalette::Window, QFarbe(schema.hintergrund));
   p.setColor(QPalette::WindowText, QFarbe(schema.vordergrund));
   setPalette(p);
+  setFont(SchriftFuer("Arial", -12));
   leinwand().Leeren(schema.hintergrund);
   leinwand().schrift = {"Letter Gothic", -14, true, schema.vordergrund};
   leinwand().pinsel = {schema.hintergrund, PinselStil::Leer};
