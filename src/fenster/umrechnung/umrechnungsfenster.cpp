@@ -674,7 +674,6 @@ void TForm6::Umrechnen() {
     case Seite::Pbz:
       f_ = SummenformStart();
       e = PbzUmrechnen(pbz_, f_, zufall, meldungen_);
-      if (!e.ok) ZeigePbzZeilen();
       break;
     case Seite::Zeit:
       f_ = SummenformStart();
@@ -686,10 +685,31 @@ void TForm6::Umrechnen() {
   }
   QApplication::restoreOverrideCursor();
   if (!e.ok) {
+    // A refusal after the rewriting (split, merge) leaves the table as rewritten: the grid and
+    // the type choices show it.
+    if (seite_ == Seite::Pbz || seite_ == Seite::Zeit) TabelleNachUmrechnung();
     Cursor(e.cursor);
     return;
   }
   ZeigeErgebnisseite();
+}
+
+void TForm6::TabelleNachUmrechnung() {
+  const bool zeit = seite_ == Seite::Zeit;
+  QTableWidget* g = gitter(zeit ? TRaster::SG_Zeit : TRaster::SG_pbz);
+  for (int r = 1; r <= 20; ++r) {
+    const int typ = zeit ? zeit_.Zeile[r].Typ : pbz_.Typ[r];
+    QButtonGroup* rg = zeit ? RG_zeit_[r] : RG_pbz_[r];
+    rg->setExclusive(false);
+    for (QAbstractButton* b : rg->buttons()) b->setChecked(rg->id(b) == typ);
+    rg->setExclusive(true);
+    if (typ == 0 && !zeit)
+      for (int c = 1; c <= 5; ++c) Setze(g, r, c, {});
+  }
+  if (zeit)
+    ZeigeZeitZeilen();
+  else
+    ZeigePbzZeilen();
 }
 
 void TForm6::ZeigeErgebnisseite() {

@@ -76,6 +76,7 @@ class TForm6 : public Festfenster {
   void ZeigeZeitZeilen();
   void Cursor(const TZelle& z);
   void ZeigeErgebnisseite();
+  void TabelleNachUmrechnung();
   TFarbschema Schema() const;
 
   Sitzung& sitzung_;

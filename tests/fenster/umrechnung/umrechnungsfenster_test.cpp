@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "core/ablauf/sitzung.h"
 #include "core/plattform/meldungen.h"
@@ -161,6 +162,34 @@ TEST_F(Umrechnungsfenster, PartialbruchNavigationUndZeile20) {
   EXPECT_EQ(Zelle(TRaster::SG_pbz, 20, 3), "   1");
   Knopf("B_pbz_rechnen")->click();
   EXPECT_EQ(fenster->seite(), TForm6::Seite::Ergebnis);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(Umrechnungsfenster, AbgelehnteTabelleZeigtDieUmgeschriebenenZeilen) {
+  // Two rows of one pole merge into row 1; six pairs of order 2 then exceed degree 20. The grid
+  // and the radio groups show the merged table the refusal leaves behind.
+  fenster->EingabePartialbrueche();
+  const auto zeile = [&](int r, int typ, std::vector<QString> werte) {
+    fenster->findChild<QRadioButton*>(QString("RG_%1_%2").arg(r).arg(typ))->click();
+    for (std::size_t c = 0; c < werte.size(); ++c)
+      Tippe(TRaster::SG_pbz, r, static_cast<int>(c) + 1, werte[c]);
+  };
+  zeile(1, 1, {"1", "-1", "1"});
+  zeile(2, 1, {"2", "-1", "1"});
+  for (int r = 3; r <= 8; ++r) zeile(r, 2, {"1", "0", QString::number(-r), "1", "2"});
+  Knopf("B_pbz_rechnen")->click();
+  ASSERT_FALSE(m.leer());
+  EXPECT_NE(m.letzte().text.find("[ hier nn = 25 ]"), std::string::npos) << m.letzte().text;
+  EXPECT_EQ(fenster->seite(), TForm6::Seite::Pbz);
+  EXPECT_EQ(Zelle(TRaster::SG_pbz, 1, 1), " 3.00000000000E+000");
+  EXPECT_TRUE(fenster->findChild<QRadioButton*>("RG_2_2")->isChecked());
+  EXPECT_FALSE(fenster->findChild<QRadioButton*>("RG_8_2")->isChecked());
+  EXPECT_EQ(Zelle(TRaster::SG_pbz, 8, 1), "");
 }
 
 }  // namespace
