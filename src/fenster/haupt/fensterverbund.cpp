@@ -5,8 +5,10 @@
 #include "fenster/bereich/bereichsfenster.h"
 #include "fenster/cursor/cursor.h"
 #include "fenster/datensatz/datensatzfenster.h"
+#include "fenster/datensatz/polynomumrechnung.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/umrechnung/umrechnungsfenster.h"
 
 namespace korvane {
 
@@ -96,6 +98,34 @@ Cursoranzeige& VerbindeCursor(Hauptfenster& haupt) {
   auto* bruecke = new Cursorbruecke(haupt);
   haupt.steuerung().SetzeCursorsteuerung(bruecke);
   return bruecke->anzeige;
+void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &umrechnung, [&umrechnung](int modus) {
+    switch (modus) {
+      case UMR_SUMME:
+        umrechnung.EingabeSummenform();
+        break;
+      case UMR_PRODUKT:
+        umrechnung.EingabeProduktform();
+        break;
+      case UMR_PBZ:
+        umrechnung.EingabePartialbrueche();
+        break;
+      case UMR_ZEIT:
+        umrechnung.EingabeZeitfunktion();
+        break;
+      default:
+        break;
+    }
+  });
+  QObject::connect(&umrechnung, &TForm6::HauptmenueAktiv, &haupt,
+                   &Hauptfenster::SetzeHauptmenueAktiv);
+  QObject::connect(&umrechnung, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
+
+void VerbindePolynom(Hauptfenster& haupt, TPolyUmrechnung& polynom) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &polynom, [&polynom](int modus) {
+    if (modus == UMR_POLYNOM) polynom.PolyFensterOeffnen();
+  });
 }
 
 void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,

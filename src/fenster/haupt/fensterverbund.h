@@ -14,6 +14,8 @@ struct Sitzung;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm6;
+class TPolyUmrechnung;
 
 void VerbindeFenster(Hauptfenster& haupt, TForm2& eingabe, TForm3& datensaetze);
 
@@ -24,6 +26,13 @@ void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich);
 // The two cursors of the curve pictures on the main window's panels Pcursor1 and Pcursor2,
 // switched by "Cursor einschalten". Owned by the window.
 Cursoranzeige& VerbindeCursor(Hauptfenster& haupt);
+
+// The conversion commands open the conversion window; while it is shown the main menu is
+// disabled, and when it closes the block diagram comes back.
+void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung);
+// "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]" opens the polynomial conversion in the data-set
+// window (whose closing already brings the block diagram back).
+void VerbindePolynom(Hauptfenster& haupt, TPolyUmrechnung& polynom);
 
 // "BEENDEN" answered Yes keeps the current data set for the next run in slot
 // "XX" of `ordner` (empty: the working folder). A failed write has shown its

@@ -236,6 +236,20 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
                            : b == Befehl::DsAbspeichern ? DS_ABSPEICHERN
                                                         : DS_LOESCHEN);
       return;
+    case Befehl::Polynom:
+      MenueVorspann();
+      emit umrechnungsBefehl(UMR_POLYNOM);
+      return;
+    case Befehl::UmrSumme:
+    case Befehl::UmrProdukt:
+    case Befehl::UmrPartialbruch:
+    case Befehl::UmrZeitfunktion:
+      MenueVorspann();
+      emit umrechnungsBefehl(b == Befehl::UmrSumme          ? UMR_SUMME
+                             : b == Befehl::UmrProdukt      ? UMR_PRODUKT
+                             : b == Befehl::UmrPartialbruch ? UMR_PBZ
+                                                            : UMR_ZEIT);
+      return;
     case Befehl::Ruecksetzen:
       RuecksetzenMitFrage();
       return;

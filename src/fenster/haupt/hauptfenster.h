@@ -48,6 +48,14 @@ class MonteCarloFeld;
 namespace korvane {
 
 enum DatensatzModus : int { DS_EINLESEN = 1, DS_ABSPEICHERN = 2, DS_LOESCHEN = 3 };
+// The entry commands of the conversion window.
+enum UmrechnungsModus : int {
+  UMR_SUMME = 1,
+  UMR_PRODUKT = 2,
+  UMR_PBZ = 3,
+  UMR_ZEIT = 4,
+  UMR_POLYNOM = 5
+};
 
 inline constexpr int CLIENT_BREITE = 1020;  // client area below the menu bar
 inline constexpr int CLIENT_HOEHE = 694;
@@ -165,6 +173,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   // "ANTWORT AUF SINUS- SIGNAL" or "ANTWORT AUF ALLGEMEINES SIGNAL" after the prelude: the input
   // panel of `signal` (a Signalart value) is to open.
   void eingangBefehl(int signal);
+  void umrechnungsBefehl(int modus);
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -8,9 +8,11 @@
 #include "fenster/basis/meldungen_gui.h"
 #include "fenster/bereich/bereichsfenster.h"
 #include "fenster/datensatz/datensatzfenster.h"
+#include "fenster/datensatz/polynomumrechnung.h"
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/fensterverbund.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/umrechnung/umrechnungsfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
   korvane::VerbindeFenster(fenster, *eingabe, *datensaetze);
   auto* bereich = new korvane::TForm4(sitzung, fenster.steuerung().plot(), meldungen, &fenster);
   korvane::VerbindeBereichsfenster(fenster, *bereich);
+  auto* umrechnung = new korvane::TForm6(sitzung, meldungen, &fenster);
+  korvane::VerbindeUmrechnung(fenster, *umrechnung);
+  auto* polynom = new korvane::TPolyUmrechnung(*datensaetze, sitzung, meldungen);
+  korvane::VerbindePolynom(fenster, *polynom);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
   korvane::VerbindeCursor(fenster);
 

@@ -419,7 +419,9 @@ TEST_F(HauptfensterTest, BildUebernimmtNurDieKnoepfeDesBildes) {
 
 TEST_F(HauptfensterTest, BefehleKuenftigerBilderLassenDenBildschirmStehen) {
   // Until a picture exists its menu item does nothing: no prelude, the block diagram stays usable.
-  for (Befehl b : {Befehl::Polynom}) {
+  // (every picture exists now; the rule is kept for one taken out of the table).
+  f->steuerung().tafel().Setze(Ansicht::Nichols, nullptr);
+  for (Befehl b : {Befehl::Nichols}) {
     f->Menuepunkt(b)->trigger();
     EXPECT_TRUE(s.BlockbildAngezeigt);
     EXPECT_TRUE(Kind<QWidget>("RG_uefkt")->isVisible());
@@ -459,6 +461,18 @@ TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
   EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
   EXPECT_TRUE(f->Optionsknopf(OK_BFKT5)->isHidden());
   EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
+  QSignalSpy spy(f.get(), &Hauptfenster::umrechnungsBefehl);
+  const std::pair<Befehl, int> faelle[] = {{Befehl::Polynom, UMR_POLYNOM},
+                                           {Befehl::UmrSumme, UMR_SUMME},
+                                           {Befehl::UmrProdukt, UMR_PRODUKT},
+                                           {Befehl::UmrPartialbruch, UMR_PBZ},
+                                           {Befehl::UmrZeitfunktion, UMR_ZEIT}};
+  for (const auto& [b, modus] : faelle) {
+    f->Menuepunkt(b)->trigger();
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toInt(), modus);
+  }
 }
 
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {
