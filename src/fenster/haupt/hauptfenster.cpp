@@ -25,6 +25,7 @@
 #include "bilder/leinwand/leinwand_schrift.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
+#include "fenster/haupt/bildausgabe.h"
 
 namespace korvane {
 
@@ -67,6 +68,7 @@ Hauptfenster::Hauptfenster(Sitzung& sitzung, Meldungen& meldungen, QWidget* pare
   SetzeLeinwandOben(oben);
   BaueFlaeche();
   flaeche_->move(0, oben);
+  new Bildausgabe(this, flaeche_, leinwand(), s_, m_);
 
   // A new date stamp at creation; the generator starts from the clock.
   Zeitpunkt jetzt = s_.uhr.Jetzt();
