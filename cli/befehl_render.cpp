@@ -1,10 +1,11 @@
-// korvane-cli render: draws a picture without a screen and saves it as PNG.
+// korvane-cli render: draws a picture without a screen and saves it as PNG, SVG or PDF.
 #include <QString>
 #include <cstdio>
 #include <map>
 
 #include "befehl.h"
 #include "bild.h"
+#include "bilder/leinwand/bilddatei.h"
 #include "core/datei/datensatzdatei.h"
 #include "core/model/farbschema.h"
 #include "render.h"
@@ -36,8 +37,11 @@ std::map<std::string, OptionsEintrag>& Optionen() {
 
 void RenderHilfe() {
   std::printf(
-      "korvane-cli render BILD -o DATEI.png [OPTIONEN] [ARGUMENTE DES BILDES]\n"
-      "  zeichnet ein Bild mit dem Start-Datensatz auf eine 1024 x 740 Leinwand\n\nBilder:\n");
+      "korvane-cli render BILD -o DATEI [--format png|svg|pdf] [OPTIONEN] [ARGUMENTE DES "
+      "BILDES]\n"
+      "  zeichnet ein Bild mit dem Start-Datensatz auf eine 1024 x 740 Leinwand; SVG und PDF\n"
+      "  als Vektorgrafik derselben Zeichenaufrufe (Vorgabe: nach der Endung von DATEI,\n"
+      "  sonst PNG)\n\nBilder:\n");
   for (const auto& [name, e] : Bilder()) std::printf("%s\n", e.hilfe.c_str());
   std::printf("\nOptionen:\n");
   for (const auto& [name, o] : Optionen()) {
@@ -88,12 +92,20 @@ int Render(const std::vector<std::string>& argumente) {
   Startwerte(sitzung);
   sitzung.slotLeser = SlotLeser({});
   std::string ausgabe;
+  Bildformat format = Bildformat::Unbekannt;
   std::vector<std::string> eigene;
   for (size_t i = 1; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
     if (a == "-o") {
       if (i + 1 >= argumente.size()) return Falsch("render: -o braucht einen Dateinamen");
       ausgabe = argumente[++i];
+      continue;
+    }
+    if (a == "--format") {
+      if (i + 1 >= argumente.size()) return Falsch("render: --format braucht png, svg oder pdf");
+      format = BildformatAusText(argumente[++i]);
+      if (format == Bildformat::Unbekannt)
+        return Falsch("render: --format erwartet png, svg oder pdf, nicht '" + argumente[i] + "'");
       continue;
     }
     auto opt = Optionen().find(a);
@@ -118,8 +130,11 @@ int Render(const std::vector<std::string>& argumente) {
   BildKontext k{sitzung, leinwand, meldungen, eigene};
   if (int status = bild->second.funktion(k); status != 0) return status;
 
-  if (!leinwand.Bild().save(QString::fromStdString(ausgabe), "PNG")) {
-    std::fprintf(stderr, "korvane-cli: %s konnte nicht geschrieben werden\n", ausgabe.c_str());
+  if (format == Bildformat::Unbekannt) format = BildformatAusName(ausgabe);
+  if (format == Bildformat::Unbekannt) format = Bildformat::Png;
+  std::string fehler;
+  if (!BildSpeichern(leinwand, ausgabe, format, sitzung.einstellungen.Bildueberschrift, fehler)) {
+    std::fprintf(stderr, "korvane-cli: %s\n", fehler.c_str());
     return 1;
   }
   return 0;

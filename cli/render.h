@@ -7,8 +7,9 @@ namespace korvane::cli {
 inline constexpr const char* RENDER_PROGRAMM = "korvane-cli-render";
 
 inline constexpr const char* RENDER_HILFE =
-    "  render BILD -o DATEI.png [--schema schwarz|weiss|sw] [--bildfunktion] ...\n"
-    "      zeichnet ein Bild ohne Bildschirm als PNG (render --help nennt Bilder und "
-    "Optionen)";
+    "  render BILD -o DATEI [--format png|svg|pdf] [--schema schwarz|weiss|sw]\n"
+    "         [--bildfunktion] ...\n"
+    "      zeichnet ein Bild ohne Bildschirm als PNG, SVG oder PDF (Vorgabe nach der\n"
+    "      Endung; render --help nennt Bilder und Optionen)";
 
 }  // namespace korvane::cli

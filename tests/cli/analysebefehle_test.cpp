@@ -94,3 +94,30 @@ TEST_F(Analysebefehle, Kennwerte) {
   ASSERT_EQ(integrierend.status, 0);
   EXPECT_NE(integrierend.aus.find("kein Endwert"), std::string::npos) << integrierend.aus;
 }
+
+TEST_F(Analysebefehle, RenderFormate) {
+  const std::string datei = Quotient("drei.dat", {1}, {0, 2, 3, 1});
+  struct Fall {
+    const char* name;
+    std::string argumente;
+    std::string anfang;  // first bytes of the file
+  };
+  const std::string svg = (ordner / "b.svg").string(), pdf = (ordner / "b.pdf").string();
+  const std::string png = (ordner / "b.png").string(), roh = (ordner / "b.bild").string();
+  for (const Fall& f :
+       {Fall{"svg nach Endung", "-o " + svg, "<?xml"}, Fall{"pdf nach Endung", "-o " + pdf, "%PDF"},
+        Fall{"png nach Endung", "-o " + png, "\x89PNG"},
+        Fall{"--format vor der Endung", "-o " + roh + " --format pdf", "%PDF"}}) {
+    SCOPED_TRACE(f.name);
+    const std::string ziel = f.argumente.substr(3, f.argumente.find(' ', 3) - 3);
+    const CliLauf l = StarteCli("render bode " + datei + " " + f.argumente);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    std::ifstream ein(ziel, std::ios::binary);
+    std::string kopf(f.anfang.size(), '\0');
+    ein.read(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+    EXPECT_EQ(kopf, f.anfang);
+  }
+  const CliLauf falsch = StarteCli("render bode -o " + png + " --format gif");
+  EXPECT_EQ(falsch.status, 2);
+  EXPECT_NE(falsch.fehler.find("--format erwartet png, svg oder pdf"), std::string::npos);
+}

@@ -49,7 +49,57 @@ void Leinwand::MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, b
 }
 
 void Leinwand::Merke(Zeichenschritt s) {
+  int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
+  int r = std::max(s.x1, s.x2), b = std::max(s.y1, s.y2);
+  if (s.art == Zeichenschritt::Art::Text) {
+    const QFontMetrics m(SchriftVon(s.schrift, s.schrifthoehe, schrift.fett));
+    l = s.x1;
+    t = s.y1;
+    r = s.x1 + m.horizontalAdvance(QString::fromStdString(s.text));
+    b = s.y1 + m.ascent() + m.descent();
+  } else {
+    const int rand = std::max(1, s.breite);
+    l -= rand;
+    t -= rand;
+    r += rand + 1;
+    b += rand + 1;
+  }
+  Spur(s, l, t, r, b);
   if (protokollAn_) protokoll_.push_back(std::move(s));
+}
+
+void Leinwand::Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3, int y3, int x4,
+                    int y4) {
+  using A = Zeichenschritt::Art;
+  const bool stiftfigur =
+      s.art == A::Linie || s.art == A::Rechteck || s.art == A::Ellipse || s.art == A::Bogen;
+  if (stiftfigur && stift.modus != StiftModus::Kopieren) return;
+  // A fill of a large area (a picture clearing its field) hides what lies wholly under it; so the
+  // trace holds one picture, not the whole session.
+  if (s.art == A::Fuellen && !clipAn_ && (r - l) * static_cast<long>(b - t) >= 200000L) {
+    std::erase_if(spur_, [&](const Vektorschritt& v) {
+      return v.l >= l && v.t >= t && v.r <= r && v.b <= b;
+    });
+  }
+  Vektorschritt v;
+  v.s = s;
+  v.x3 = x3;
+  v.y3 = y3;
+  v.x4 = x4;
+  v.y4 = y4;
+  v.fett = schrift.fett;
+  v.pinsel = pinsel;
+  v.modus = stift.modus;
+  v.clip = clipAn_;
+  v.clipL = clipL_;
+  v.clipT = clipT_;
+  v.clipR = clipR_;
+  v.clipB = clipB_;
+  v.l = l;
+  v.t = t;
+  v.r = r;
+  v.b = b;
+  spur_.push_back(std::move(v));
 }
 
 std::vector<Zeichenschritt> Leinwand::Texte() const {
@@ -101,6 +151,8 @@ void Leinwand::StiftSetzen(QPainter& p) const {
 void Leinwand::Leeren(Farbe farbe) {
   bild_.fill(AlsQColor(farbe));
   protokoll_.clear();
+  spur_.clear();
+  grund_ = farbe;
 }
 
 void Leinwand::MoveTo(int x, int y) {
@@ -274,6 +326,12 @@ void Leinwand::FrameRect(int l, int t, int r, int b) {
 
 void Leinwand::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
   MerkeFigur(Zeichenschritt::Art::Bogen, l, t, r, b, false);
+  if (!spur_.empty() && spur_.back().s.art == Zeichenschritt::Art::Bogen) {
+    spur_.back().x3 = x3;
+    spur_.back().y3 = y3;
+    spur_.back().x4 = x4;
+    spur_.back().y4 = y4;
+  }
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   if (r - l < 2 || b - t < 2) return;
@@ -292,24 +350,28 @@ void Leinwand::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
 }
 
 QFont Leinwand::AktuelleSchrift() const {
+  return SchriftVon(schrift.name, schrift.hoehe, schrift.fett);
+}
+
+QFont Leinwand::SchriftVon(const std::string& schriftname, int hoehe, bool fett) const {
   // Fonts are looked up once per (name, height, bold): the pictures switch
   // fonts often. The cache lives with the canvas, so no font outlives the
   // application object.
-  auto key = std::make_tuple(schrift.name, schrift.hoehe, schrift.fett);
+  auto key = std::make_tuple(schriftname, hoehe, fett);
   auto it = schriften_.find(key);
   if (it != schriften_.end()) return it->second;
-  QString name = QString::fromStdString(schrift.name);
+  QString name = QString::fromStdString(schriftname);
   QFont f;
-  if (schrift.hoehe <= 0) {
-    f = SchriftFuer(name, schrift.hoehe == 0 ? -12 : schrift.hoehe, schrift.fett);
+  if (hoehe <= 0) {
+    f = SchriftFuer(name, hoehe == 0 ? -12 : hoehe, fett);
   } else {
     // A positive height is the whole cell: take the largest em size whose
     // ascent + descent fits.
-    int p = schrift.hoehe;
-    f = SchriftFuer(name, p, schrift.fett);
-    while (p > 1 && QFontMetrics(f).ascent() + QFontMetrics(f).descent() > schrift.hoehe) {
+    int p = hoehe;
+    f = SchriftFuer(name, p, fett);
+    while (p > 1 && QFontMetrics(f).ascent() + QFontMetrics(f).descent() > hoehe) {
       --p;
-      f = SchriftFuer(name, p, schrift.fett);
+      f = SchriftFuer(name, p, fett);
     }
   }
   schriften_.emplace(key, f);
@@ -363,6 +425,9 @@ void Leinwand::SetzePixel(int x, int y, Farbe farbe) {
   if (x < 0 || y < 0 || x >= bild_.width() || y >= bild_.height()) return;
   if (clipAn_ && (x < clipL_ || x >= clipR_ || y < clipT_ || y >= clipB_)) return;
   bild_.setPixel(x, y, 0xFF000000u | farbe);
+  Zeichenschritt punkt{Zeichenschritt::Art::Fuellen, x,  y,  x + 1, y + 1, farbe, farbe, true, 0,
+                       StiftStil::Durchgezogen,      {}, {}, 0};
+  Spur(punkt, x, y, x + 1, y + 1);
 }
 
 void Leinwand::Clip(int l, int t, int r, int b) {
@@ -377,6 +442,92 @@ void Leinwand::Clip(int l, int t, int r, int b) {
 
 void Leinwand::KeinClip() {
   clipAn_ = false;
+}
+
+void Leinwand::Wiedergeben(QPainter& p, Farbe (*umfaerben)(Farbe, Farbe)) const {
+  using A = Zeichenschritt::Art;
+  auto farbe = [&](Farbe f) { return AlsQColor(umfaerben ? umfaerben(f, grund_) : f); };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.fillRect(QRect(0, 0, Breite(), Hoehe()), farbe(grund_));
+  for (const Vektorschritt& v : spur_) {
+    const Zeichenschritt& s = v.s;
+    p.setClipping(v.clip);
+    if (v.clip) p.setClipRect(QRect(v.clipL, v.clipT, v.clipR - v.clipL, v.clipB - v.clipT));
+    QPen stift(farbe(s.farbe));
+    stift.setWidthF(std::max(1, s.breite));
+    if (s.breite <= 1) {
+      stift.setCapStyle(Qt::FlatCap);
+      stift.setJoinStyle(Qt::MiterJoin);
+      if (s.stil != StiftStil::Durchgezogen) stift.setDashPattern(Muster(s.stil));
+    } else {
+      stift.setCapStyle(Qt::RoundCap);
+      stift.setJoinStyle(Qt::RoundJoin);
+    }
+    if (v.pinsel.stil == PinselStil::Voll) {
+      p.setBackgroundMode(Qt::OpaqueMode);
+      p.setBackground(farbe(v.pinsel.farbe));
+    } else {
+      p.setBackgroundMode(Qt::TransparentMode);
+    }
+    const int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
+    const int w = std::abs(s.x2 - s.x1), h = std::abs(s.y2 - s.y1);
+    switch (s.art) {
+      case A::Linie:
+        if (s.x1 == s.x2 && s.y1 == s.y2) break;
+        p.setPen(stift);
+        p.drawLine(QPointF(s.x1 + 0.5, s.y1 + 0.5), QPointF(s.x2 + 0.5, s.y2 + 0.5));
+        break;
+      case A::Rechteck:
+      case A::Ellipse:
+        if (w < 1 || h < 1) break;
+        p.setPen(stift);
+        p.setBrush(s.gefuellt ? QBrush(farbe(s.fuellung)) : QBrush(Qt::NoBrush));
+        if (s.art == A::Rechteck)
+          p.drawRect(QRectF(l + 0.5, t + 0.5, w - 1, h - 1));
+        else
+          p.drawEllipse(QRectF(l + 0.5, t + 0.5, w - 1, h - 1));
+        break;
+      case A::Fuellen:
+        p.fillRect(QRect(l, t, w, h), farbe(s.farbe));
+        break;
+      case A::Rahmen: {
+        QPen rahmen(farbe(s.farbe));
+        rahmen.setWidthF(1.0);
+        p.setPen(rahmen);
+        p.setBrush(Qt::NoBrush);
+        if (w >= 1 && h >= 1) p.drawRect(QRectF(l + 0.5, t + 0.5, w - 1, h - 1));
+        break;
+      }
+      case A::Bogen: {
+        if (w < 2 || h < 2) break;
+        const double cx = (l + l + w - 1) / 2.0, cy = (t + t + h - 1) / 2.0;
+        const double a1 = std::atan2(-(v.y3 - cy), v.x3 - cx) * 180.0 / M_PI;
+        const double a2 = std::atan2(-(v.y4 - cy), v.x4 - cx) * 180.0 / M_PI;
+        double spann = a2 - a1;
+        while (spann <= 0) spann += 360.0;
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(l + 0.5, t + 0.5, w - 1, h - 1), static_cast<int>(std::lround(a1 * 16)),
+                  static_cast<int>(std::lround(spann * 16)));
+        break;
+      }
+      case A::Text: {
+        const QFont f = SchriftVon(s.schrift, s.schrifthoehe, v.fett);
+        const QFontMetrics m(f);
+        const QString text = QString::fromStdString(s.text);
+        if (s.gefuellt)
+          p.fillRect(QRect(s.x1, s.y1, m.horizontalAdvance(text), m.ascent() + m.descent()),
+                     farbe(s.fuellung));
+        p.setFont(f);
+        p.setPen(farbe(s.farbe));
+        p.drawText(QPointF(s.x1, s.y1 + m.ascent()), text);
+        break;
+      }
+    }
+  }
+  p.restore();
 }
 
 }  // namespace korvane

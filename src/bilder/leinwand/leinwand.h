@@ -92,6 +92,19 @@ struct Zeichenschritt {
   int schrifthoehe = 0;  // texts: font height as set
 };
 
+// One drawing call as the vector replay needs it: the call with its drawing state at that moment
+// and the rectangle it covers at most.
+struct Vektorschritt {
+  Zeichenschritt s;
+  int x3 = 0, y3 = 0, x4 = 0, y4 = 0;  // Bogen: the two rays
+  bool fett = false;                   // Text: bold font
+  LPinsel pinsel;                      // brush at the call (gaps of patterned lines)
+  StiftModus modus = StiftModus::Kopieren;
+  bool clip = false;
+  int clipL = 0, clipT = 0, clipR = 0, clipB = 0;
+  int l = 0, t = 0, r = 0, b = 0;  // covered rectangle, right and bottom exclusive
+};
+
 class Leinwand {
  public:
   static constexpr int kBreite = 1024;
@@ -160,6 +173,16 @@ class Leinwand {
   // Only the recorded texts, in order.
   std::vector<Zeichenschritt> Texte() const;
 
+  // Vector replay: every call since the canvas was last cleared is kept (a large fill drops the
+  // calls it covers), and Wiedergeben draws them again on any painter (SVG, PDF, printer) with
+  // the same coordinates, fonts and colours, as lines and texts rather than pixels. Calls in
+  // the Xor and Nicht pen modes (the cursors) are left out: they only mark the screen. `farbe`,
+  // when given, maps every colour (the black-and-white print).
+  void Wiedergeben(QPainter& p, Farbe (*farbe)(Farbe, Farbe) = nullptr) const;
+  const std::vector<Vektorschritt>& Vektorspur() const { return spur_; }
+  // The background colour of the last Leeren (the page colour of the replay).
+  Farbe Grundfarbe() const { return grund_; }
+
  private:
   void Vorbereiten(QPainter& p) const;
   void StiftSetzen(QPainter& p) const;
@@ -167,6 +190,9 @@ class Leinwand {
   // Records a figure drawn with the pen (and, for closed figures, the brush).
   void MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, bool mitPinsel);
   void DuenneLinie(int x0, int y0, int x1, int y1);
+  void Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3 = 0, int y3 = 0, int x4 = 0,
+            int y4 = 0);
+  QFont SchriftVon(const std::string& name, int hoehe, bool fett) const;
 
   QImage bild_;
   int px_ = 0, py_ = 0;
@@ -174,6 +200,8 @@ class Leinwand {
   int clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;
   bool protokollAn_ = false;
   std::vector<Zeichenschritt> protokoll_;
+  std::vector<Vektorschritt> spur_;
+  Farbe grund_ = kWeiss;
   mutable std::map<std::tuple<std::string, int, bool>, QFont> schriften_;
 };
 

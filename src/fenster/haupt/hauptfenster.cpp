@@ -26,6 +26,7 @@
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
 #include "fenster/montecarlo/montecarlofeld.h"
+#include "fenster/haupt/bildausgabe.h"
 
 namespace korvane {
 
@@ -68,6 +69,7 @@ Hauptfenster::Hauptfenster(Sitzung& sitzung, Meldungen& meldungen, QWidget* pare
   SetzeLeinwandOben(oben);
   BaueFlaeche();
   flaeche_->move(0, oben);
+  new Bildausgabe(this, flaeche_, leinwand(), s_, m_);
 
   // A new date stamp at creation; the generator starts from the clock.
   Zeitpunkt jetzt = s_.uhr.Jetzt();

@@ -1,0 +1,89 @@
+// The vector replay of the canvas: what it keeps, what it drops, and that a replay on a painter
+// puts the same things at the same places.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "bilder/leinwand/bilddatei.h"
+#include "bilder/leinwand/leinwand.h"
+
+namespace korvane {
+namespace {
+
+using A = Zeichenschritt::Art;
+
+TEST(Vektorspur, HaeltEinBildOhneCursorUndVerdeckteSchritte) {
+  Leinwand lw;
+  lw.Leeren(kSchwarz);
+  lw.stift.farbe = kWeiss;
+  lw.MoveTo(10, 10);
+  lw.LineTo(100, 10);
+  lw.TextOut(20, 30, "TEXT");
+  lw.stift.modus = StiftModus::Xor;  // a cursor line
+  lw.MoveTo(50, 0);
+  lw.LineTo(50, 200);
+  lw.stift.modus = StiftModus::Kopieren;
+  ASSERT_EQ(lw.Vektorspur().size(), 2u);
+  EXPECT_EQ(lw.Vektorspur()[0].s.art, A::Linie);
+  EXPECT_EQ(lw.Vektorspur()[1].s.text, "TEXT");
+
+  // Clearing a large field drops what lies wholly inside it and keeps the rest.
+  lw.MoveTo(5, 600);
+  lw.LineTo(900, 600);
+  lw.pinsel = {kSchwarz, PinselStil::Voll};
+  lw.FillRect(0, 0, 1024, 583);
+  ASSERT_EQ(lw.Vektorspur().size(), 2u);
+  EXPECT_EQ(lw.Vektorspur()[0].s.y1, 600);
+  EXPECT_EQ(lw.Vektorspur()[1].s.art, A::Fuellen);
+
+  lw.Leeren(kWeiss);
+  EXPECT_TRUE(lw.Vektorspur().empty());
+  EXPECT_EQ(lw.Grundfarbe(), kWeiss);
+}
+
+TEST(Vektorspur, WiedergabeTrifftDieselbenStellen) {
+  Leinwand lw;
+  lw.Leeren(kSchwarz);
+  lw.pinsel = {kRot, PinselStil::Voll};
+  lw.FillRect(100, 100, 200, 150);
+  lw.stift = LStift{kGruen, 3, StiftStil::Durchgezogen, StiftModus::Kopieren};
+  lw.MoveTo(300, 50);
+  lw.LineTo(300, 400);
+  lw.SetzePixel(500, 500, kBlau);
+
+  QImage bild(lw.Breite(), lw.Hoehe(), QImage::Format_RGB32);
+  QPainter p(&bild);
+  lw.Wiedergeben(p);
+  p.end();
+  for (const auto& [x, y] : {std::pair{150, 125}, {301, 200}, {500, 500}, {10, 10}})
+    EXPECT_EQ(bild.pixel(x, y) & 0xFFFFFFu, lw.Pixel(x, y)) << x << "," << y;
+
+  // Black and white: the page white, every drawing black.
+  QImage sw(lw.Breite(), lw.Hoehe(), QImage::Format_RGB32);
+  QPainter q(&sw);
+  lw.Wiedergeben(q, &SchwarzWeiss);
+  q.end();
+  EXPECT_EQ(sw.pixel(10, 10) & 0xFFFFFFu, kWeiss);
+  EXPECT_EQ(sw.pixel(150, 125) & 0xFFFFFFu, kSchwarz);
+}
+
+TEST(Bilddatei, FormatNachNameUndText) {
+  struct Fall {
+    const char* name;
+    Bildformat format;
+  };
+  for (const Fall& f :
+       {Fall{"a.png", Bildformat::Png}, Fall{"a.SVG", Bildformat::Svg},
+        Fall{"/x.y/a.pdf", Bildformat::Pdf}, Fall{"/x.pdf/a", Bildformat::Unbekannt},
+        Fall{"a.jpg", Bildformat::Unbekannt}})
+    EXPECT_EQ(BildformatAusName(f.name), f.format) << f.name;
+  EXPECT_EQ(BildformatAusText("pdf"), Bildformat::Pdf);
+  Leinwand lw;
+  std::string fehler;
+  EXPECT_FALSE(BildSpeichern(lw, "/kein/ordner/da/x.svg", Bildformat::Svg, "", fehler));
+  EXPECT_EQ(fehler, "Die Datei  /kein/ordner/da/x.svg  konnte nicht geschrieben werden.");
+}
+
+}  // namespace
+}  // namespace korvane
