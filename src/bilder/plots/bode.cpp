@@ -161,9 +161,23 @@ long double HalbesPixel(const TRaster& r, const TPlotRahmen& f) {
   return 0.5L * (r.max - r.min) / f.Hoehe();
 }
 
+// Grid lines closer than a label is high get a label only on every m-th step (counted from 0,
+// so a 0 line keeps its label); m = 1 where the labels stand apart.
+long Beschriftungsschritt(const Leinwand& lw, const TRaster& r, const TPlotRahmen& f) {
+  const long double abstand = r.schritt / (r.max - r.min) * f.Hoehe();
+  const int hoehe = lw.TextHeight("0");
+  if (!(abstand > 0) || abstand >= hoehe) return 1;
+  return static_cast<long>(std::ceil(hoehe / abstand));
+}
+
+bool MitBeschriftung(long double v, const TRaster& r, long jeder) {
+  return jeder == 1 || std::fmod(std::fabs(std::round(v / r.schritt)), jeder) == 0.0L;
+}
+
 void Betragsgitter(TBildKontext& k, const TRaster& r, const TPlotRahmen& f) {
   Leinwand& lw = k.lw;
   const long double n = Rasterlinien(r.schritt, r.min, r.max + HalbesPixel(r, f));
+  const long jeder = Beschriftungsschritt(lw, r, f);
   for (long j = 0; j < static_cast<long>(n); ++j) {
     const long double v = r.erster + j * r.schritt;
     const TRasterzeile z = RasterZeile(v, r, f.Oben, f.Unten);
@@ -172,13 +186,14 @@ void Betragsgitter(TBildKontext& k, const TRaster& r, const TPlotRahmen& f) {
     if (null) Linie(lw, f.Links, z.y, f.Rechts + 5, z.y, k.farben.gitterBetont);
     Linie(lw, f.Links, z.y, f.Rechts, z.y, null ? k.farben.gitterBetont : k.farben.gitter);
     Linie(lw, f.Rechts, z.y, f.Rechts + 5, z.y, k.farben.vordergrund);
-    lw.TextOut(f.Rechts + 20, z.y - 6, FormatF(v, 0, 5));
+    if (MitBeschriftung(v, r, jeder)) lw.TextOut(f.Rechts + 20, z.y - 6, FormatF(v, 0, 5));
   }
 }
 
 void Phasengitter(TBildKontext& k, const TRaster& r, const TPlotRahmen& f) {
   Leinwand& lw = k.lw;
   const long double n = Rasterlinien(r.schritt, r.min, r.max + HalbesPixel(r, f));
+  const long jeder = Beschriftungsschritt(lw, r, f);
   const bool wechselnd = r.schritt > 1.0L && r.schritt < 45.0L;
   for (long j = 0; j < static_cast<long>(n); ++j) {
     const long double v = r.erster + j * r.schritt;
@@ -191,7 +206,7 @@ void Phasengitter(TBildKontext& k, const TRaster& r, const TPlotRahmen& f) {
     if (std::fabs(v + 180.0L) < 0.001L)
       Linie(lw, f.Links, z.y, f.Rechts + 5, z.y, k.farben.gitterBetont);
     Linie(lw, f.Rechts, z.y, f.Rechts + 5, z.y, k.farben.vordergrund);
-    lw.TextOut(f.Rechts + 20, z.y - 6, FormatF(v, 0, 5));
+    if (MitBeschriftung(v, r, jeder)) lw.TextOut(f.Rechts + 20, z.y - 6, FormatF(v, 0, 5));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "bilder/plots/analyseanzeige.h"
 #include "core/kernel/zeitfunktion.h"
@@ -69,15 +70,27 @@ void Bezugslinien(Leinwand& lw, const TPlotRahmen& r, const TWertebereich& b) {
     int textversatz;
   };
   static constexpr Linie linien[] = {{1.0L, "[+1]", 25}, {-1.0L, "[-1]", 25}, {0.0L, "[0]", 22}};
+  auto hoehe = [&](long double wert) {
+    return r.Unten - static_cast<int>(Runde((wert - b.ymin) / (b.ymax - b.ymin) * r.Hoehe()));
+  };
   lw.Clip(r.Links - 25, r.Oben - 6, r.Rechts + 1, r.Unten + 7);
   lw.stift.stil = StiftStil::StrichPunktPunkt;
+  // Where two labels would overlap (a range of 0..144 puts 0 and 1 three pixels apart), [0]
+  // keeps its label and the other line is drawn without one.
+  const int texthoehe = lw.TextHeight("[+1]");
+  std::vector<int> beschriftet;
+  if (0.0L >= b.ymin && 0.0L <= b.ymax) beschriftet.push_back(hoehe(0.0L));
   for (const Linie& l : linien) {
     if (l.wert < b.ymin || l.wert > b.ymax) continue;
-    const int y =
-        r.Unten - static_cast<int>(Runde((l.wert - b.ymin) / (b.ymax - b.ymin) * r.Hoehe()));
+    const int y = hoehe(l.wert);
     lw.MoveTo(r.Links - 5, y);
     lw.LineTo(r.Rechts, y);
+    const bool frei = l.wert == 0.0L ||
+                      std::none_of(beschriftet.begin(), beschriftet.end(),
+                                   [&](int andere) { return std::abs(andere - y) < texthoehe; });
+    if (!frei) continue;
     lw.TextOut(r.Links - l.textversatz, y - 7, l.text);
+    beschriftet.push_back(y);
   }
   lw.KeinClip();
   lw.stift.stil = StiftStil::Durchgezogen;

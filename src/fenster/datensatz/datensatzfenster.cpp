@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -32,7 +34,10 @@ constexpr std::size_t kKopfBytes = 16384;
 // Geometry of the two-column list, as the original radio group arranged its
 // 100 items: column-major, 50 rows of 14 pixels below a small top margin.
 constexpr int kListeX = 150, kListeY = -4, kListeB = 845, kListeH = 719;
-constexpr int kZeilen = 50, kZeilenH = 14, kOben = 10, kSpalteB = (kListeB - 10) / 2;
+constexpr int kZeilen = 50, kZeilenH = 14, kOben = 10;
+// The left column holds items of 65 characters; the right one gets the rest of the group, since
+// its last item (slot 99, with the date of the last run at its end) is about 95 characters long.
+constexpr int kSpalte1B = 400, kSpalte2B = kListeB - 8 - kSpalte1B - 4;
 
 const char* const kVerwaltet = "DIE DATEI MIT DER NUMMER 99  WIRD VOM PROGRAMM VERWALTET.\r\r";
 const char* const kWarnTitel = "              VORSICHT:  DATENVERLUST MÖGLICH !";
@@ -97,6 +102,30 @@ const std::vector<Seitenzeile>& Seitentext(TForm3::Modus m) {
 
 }  // namespace
 
+int TextPlatz(const QRadioButton* r) {
+  QStyleOptionButton opt;
+  opt.initFrom(r);
+  opt.text = r->text();
+  return r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width();
+}
+
+void TextEinpassen(QRadioButton* r, const QFont& schrift) {
+  // Closer letters first, then a smaller size, never a cut: every character of an item stays
+  // visible. Down to 9 pixels and a pitch of about 4.5 pixels the letters still stand apart.
+  for (int hoehe = schrift.pixelSize(); hoehe >= 9; --hoehe) {
+    QFont f = SchriftFuer("Letter Gothic", -hoehe);
+    const qreal teilung = f.letterSpacing();
+    for (qreal weniger = 0; weniger <= 1.0; weniger += 0.25) {
+      f.setLetterSpacing(QFont::AbsoluteSpacing, teilung - weniger);
+      if (QFontMetrics(f).horizontalAdvance(r->text()) <= TextPlatz(r)) {
+        r->setFont(f);
+        return;
+      }
+    }
+  }
+  r->setFont(schrift);
+}
+
 TSlotEintrag LiesSlotEintrag(const std::string& pfad) {
   TSlotEintrag e;
   std::error_code fehler;
@@ -141,8 +170,9 @@ TForm3::TForm3(Sitzung& sitzung, Meldungen& meldungen, std::string ordner, QWidg
   for (int i = 0; i <= SLOTANZAHL; ++i) {
     auto* r = new QRadioButton(RGDatensaetze_);
     r->setObjectName(QString("RGDatensaetze%1").arg(i));
-    r->setGeometry(8 + (i / kZeilen) * kSpalteB, kOben + (i % kZeilen) * kZeilenH, kSpalteB,
-                   kZeilenH);
+    const bool links = i < kZeilen;
+    r->setGeometry(links ? 8 : 8 + kSpalte1B, kOben + (i % kZeilen) * kZeilenH,
+                   links ? kSpalte1B : kSpalte2B, kZeilenH);
     gruppe_->addButton(r, i);
     eintraege_[i] = r;
   }
@@ -251,6 +281,7 @@ void TForm3::ListeAufbauen() {
       text = vorsatz + e.kennung + e.datum;
     eintraege_[j]->setText(text);
   }
+  for (QRadioButton* r : eintraege_) TextEinpassen(r, RGDatensaetze_->font());
   update();
 }
 

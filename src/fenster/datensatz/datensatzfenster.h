@@ -4,6 +4,7 @@
 // the slot the user picks. Slot 99 (KORVANE_XX.DAT) belongs to the program: it
 // can be read, but neither saved to nor deleted.
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -35,6 +36,12 @@ struct TSlotEintrag {
 // that exists but cannot be opened is occupied, with "?" for its caption, so it
 // is never overwritten without the warning.
 TSlotEintrag LiesSlotEintrag(const std::string& pfad);
+
+// The width an item of the slot list has for its text (right of the radio dot), and the
+// fitting of its text into it: the list font (Letter Gothic), set closer or smaller where the
+// text is longer.
+int TextPlatz(const QRadioButton* r);
+void TextEinpassen(QRadioButton* r, const QFont& schrift);
 
 class TForm3 : public Festfenster {
   Q_OBJECT

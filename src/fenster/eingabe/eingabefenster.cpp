@@ -1,5 +1,6 @@
 #include "fenster/eingabe/eingabefenster.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -157,17 +158,18 @@ void TForm2::Aktivieren() {
   pe.setColor(QPalette::Text, QFarbe(s.vordergrund));
   E_eingabe_->setPalette(pe);
 
-  // The captions of the parameter buttons are black on every background.
-  for (QPushButton* b : B_) {
+  // The captions of the parameter buttons are black on every background; a disabled button
+  // (the K of "E I N S") is greyed like every other disabled button.
+  const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+  auto schwarz = [&grau](QPushButton* b) {
     QPalette pb = b->palette();
-    pb.setColor(QPalette::ButtonText, QFarbe(kSchwarz));
+    pb.setColor(QPalette::Active, QPalette::ButtonText, QFarbe(kSchwarz));
+    pb.setColor(QPalette::Inactive, QPalette::ButtonText, QFarbe(kSchwarz));
+    pb.setColor(QPalette::Disabled, QPalette::ButtonText, grau);
     b->setPalette(pb);
-  }
-  for (QPushButton* b : Bvar_) {
-    QPalette pb = b->palette();
-    pb.setColor(QPalette::ButtonText, QFarbe(kSchwarz));
-    b->setPalette(pb);
-  }
+  };
+  for (QPushButton* b : B_) schwarz(b);
+  for (QPushButton* b : Bvar_) schwarz(b);
 
   {
     const Sperre sperre(pruefungLaeuft_);

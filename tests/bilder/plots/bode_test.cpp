@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "bilder/bildtafel/bildtafel.h"
 
@@ -122,6 +124,40 @@ TEST_F(Bodebild, GitterNurInnerhalbDerFelder) {
   EXPECT_EQ(lw.Pixel(357, 210), farben.gitterBetont);
   EXPECT_EQ(lw.Pixel(275, 210), farben.gitter);
   EXPECT_EQ(lw.Pixel(300, 610), farben.hintergrund) << "nothing in the second strip";
+}
+
+// The grid labels right of both fields stand at least a text height apart, however wide the
+// range: a 933-dB span puts its grid lines 13 pixels apart, and 0 dB keeps its label.
+TEST_F(Bodebild, GitterbeschriftungenUeberdeckenSichNicht) {
+  struct Fall {
+    const char* name;
+    long double betragMin, betragMax, phaseMin, phaseMax;
+    bool mitNull;
+  };
+  const Fall faelle[] = {
+      {"933 dB", -900, 33, -270, 0, true},
+      {"weiter Winkel", -60, 20, -3600, 0, true},
+      {"enger Bereich", -60, 20, -270, 0, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    plot.BodeBetrag = {true, f.betragMin, f.betragMax};
+    plot.BodePhase = {true, f.phaseMin, f.phaseMax};
+    lw.ProtokollLeeren();
+    ASSERT_TRUE(Zeichnen());
+    std::vector<int> ys;
+    bool null = false;
+    for (const auto& t : lw.Texte())
+      if (t.x1 == 960) {
+        ys.push_back(t.y1);
+        null = null || t.text == "    0";
+      }
+    std::sort(ys.begin(), ys.end());
+    ASSERT_GE(ys.size(), 4u);
+    for (std::size_t i = 1; i < ys.size(); ++i)
+      EXPECT_GE(ys[i] - ys[i - 1], lw.TextHeight("0")) << ys[i - 1] << " und " << ys[i];
+    EXPECT_EQ(null, f.mitNull);
+  }
 }
 
 TEST_F(Bodebild, NullDezibelLinieAmOberenRand) {

@@ -137,6 +137,28 @@ TEST_F(Zeitbild, BezugslinienNachBereich) {
   }
 }
 
+// No two labels of the y axis overlap: over 0..144 the lines of 0 and +1 lie 3 pixels apart,
+// and only [0] is written; over 0..25 both stand apart.
+TEST_F(Zeitbild, BezugslinienOhneUeberdeckteBeschriftung) {
+  PT1();
+  ASSERT_TRUE(Sprungantwort());
+  struct Fall {
+    const char* name;
+    long double max;
+    bool plusEins;
+  };
+  for (const Fall f : {Fall{"0..144", 144, false}, Fall{"0..25", 25, true}}) {
+    SCOPED_TRACE(f.name);
+    plot.ZeitY = {true, 0, f.max};
+    NeuZeichnen();
+    EXPECT_EQ(Linien(StiftStil::StrichPunktPunkt).size(), 2u);
+    EXPECT_NE(Text("[0]", 258, 543), nullptr);
+    bool plusEins = false;
+    for (const auto& t : lw.Texte()) plusEins = plusEins || t.text == "[+1]";
+    EXPECT_EQ(plusEins, f.plusEins);
+  }
+}
+
 TEST(ZeitYBereich, Aufweitung) {
   struct Fall {
     const char* name;

@@ -266,5 +266,33 @@ TEST(SlotEintrag, FremdeDateien) {
   EXPECT_FALSE(LiesSlotEintrag(ordner.filePath("KORVANE_02.DAT").toStdString()).belegt);
 }
 
+// Every item shows all its characters inside its column and the group, in all three modes;
+// slot 99 of the read list is the longest item with a date, the refusal of save and delete the
+// longest of all.
+TEST_F(Datensatzfenster, JederEintragPasstGanzInSeineSpalte) {
+  TDatensatz ds = s.ds;
+  ds.kennung = KennungAuffuellen("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+  ASSERT_TRUE(SchreibeSlot(ordner.path().toStdString(), 99, ds, {2016, 1, 2, 3, 4, 5}, m));
+  ASSERT_TRUE(SchreibeSlot(ordner.path().toStdString(), 50, ds, {2016, 1, 2, 3, 4, 5}, m));
+  for (int modus : {0, 1, 2}) {
+    SCOPED_TRACE(modus);
+    if (modus == 0) fenster->OeffneZumLesen();
+    if (modus == 1) fenster->OeffneZumSpeichern("KREIS");
+    if (modus == 2) fenster->OeffneZumLoeschen();
+    auto* gruppe = fenster->findChild<QWidget*>("RGDatensaetze");
+    for (int i = 0; i <= 99; ++i) {
+      auto* r = fenster->findChild<QRadioButton*>(QString("RGDatensaetze%1").arg(i));
+      const int breite = QFontMetrics(r->font()).horizontalAdvance(r->text());
+      EXPECT_LE(breite, TextPlatz(r)) << r->text().toStdString();
+      EXPECT_TRUE(gruppe->rect().contains(r->geometry())) << i;
+      EXPECT_GE(r->font().pixelSize(), 9) << i;
+      EXPECT_GE(breite, 4.25 * r->text().size()) << i;  // letters still apart
+    }
+  }
+  fenster->OeffneZumLesen();
+  EXPECT_TRUE(
+      fenster->findChild<QRadioButton*>("RGDatensaetze99")->text().endsWith(" 02.01.16_03:04"));
+}
+
 }  // namespace
 }  // namespace korvane

@@ -173,6 +173,39 @@ TEST_F(Eingabefenster, EinsBlockIstNichtEditierbar) {
   EXPECT_EQ(Kind<QRadioButton>("RGWahl0")->isChecked(), true);
 }
 
+// The darkest pixel inside a button's frame: its caption.
+int Dunkelstes(QWidget* w) {
+  const QImage bild = w->grab().toImage();
+  int min = 255;
+  for (int y = 4; y < bild.height() - 4; ++y)
+    for (int x = 4; x < bild.width() - 4; ++x) {
+      const QColor c = bild.pixelColor(x, y);
+      min = std::min({min, c.red(), c.green(), c.blue()});
+    }
+  return min;
+}
+
+TEST_F(Eingabefenster, GesperrterKnopfSiehtGesperrtAus) {
+  struct Fall {
+    const char* name;
+    bool heller, farbig;
+  };
+  for (const Fall f : {Fall{"schwarzer Grund", false, true}, Fall{"weisser Grund", true, true},
+                       Fall{"schwarz-weiss", true, false}}) {
+    SCOPED_TRACE(f.name);
+    s.HellerGrund = f.heller;
+    s.Farbanzeige = f.farbig;
+    Oeffne(3, 1);
+    const int gesperrt = Dunkelstes(Kind("B1"));
+    EXPECT_GT(gesperrt, 0x60) << "the K of E I N S is drawn black";
+    EXPECT_NEAR(gesperrt, Dunkelstes(Kind("Bfest1")), 16);  // greyed like its NEIN
+    fenster->hide();
+    Oeffne(3, 13);
+    EXPECT_LT(Dunkelstes(Kind("B1")), 0x20);
+    fenster->hide();
+  }
+}
+
 TEST_F(Eingabefenster, TypauswahlUndZeilen) {
   Oeffne(2, 1);
   auto* rg = Kind<QGroupBox>("RGWahl");
