@@ -363,17 +363,20 @@ bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand
   const Blickwinkel b(q, grad, f.X, f.Y);
   const int k = f.m - 1;
   if (k > grad) return false;
-  Auswertung auswertung(b.g, fusioniert);
-  auswertung.Ordnung(grad, k + 1);
-
   const TMPZahl X0 = b.Hin(f.X), Y0 = b.Hin(f.Y);
   TMPZahl X = X0, Y = Y0;
-  TAbleitungswert A, B;
-  auswertung.Paar(X, Y, A, B);
+  Auswertung auswertung(b.g, fusioniert);
+  auswertung.Ordnung(grad, k);
+  TAbleitungswert A = auswertung.Hoehere(X, Y), B;
   TMPZahl eta2 = Rueckwaertsfehler2(b, A, X, Y, k, still);
 
-  // Already at the kernel's precision: nothing a Newton step could add.
-  static const TMPZahl FERTIG = Quadratgrenze(50);
+  // 20 decades below the bound a root is already exact in its extended value
+  // unless its condition exceeds 1e20; the common case pays one evaluation.
+  static const TMPZahl FERTIG = Quadratgrenze(40);
+  if (MP_VERGLEICH(eta2, FERTIG) > 0) {
+    auswertung.Ordnung(grad, k + 1);
+    auswertung.Paar(X, Y, A, B);
+  }
   const long double betrag0 =
       std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(X0, X0), MP_PRODUKT(Y0, Y0))));
   const long double schrittgrenze =
