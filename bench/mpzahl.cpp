@@ -136,4 +136,35 @@ void BM_MP_NULLSTELLE(benchmark::State& state) {
 }
 BENCHMARK(BM_MP_NULLSTELLE)->Arg(3)->Arg(6)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
 
+// The same search with two clamped Horner passes per step instead of the fused
+// one (identical results): the ratio to BM_MP_NULLSTELLE is what fusing gains.
+void BM_MP_NULLSTELLE_REFERENZ(benchmark::State& state) {
+  const TPolynom p = Nenner(static_cast<int>(state.range(0)));
+  MeldungsProtokoll m;
+  Zufall z(160548);
+  for (auto _ : state) {
+    TNullstellenErgebnis e = MP_NULLSTELLE_REFERENZ(p, z, m);
+    if (!e.OK) state.SkipWithError("root search failed");
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_MP_NULLSTELLE_REFERENZ)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
+
+// F and F' of the degree-22 denominator at a point near its roots: one fused
+// pass against two clamped passes.
+void BM_Ableitungen(benchmark::State& state) {
+  const TPolynom p = Nenner(22);
+  const TMPZahl X = MP_AUS_EXTENDED(-0.5L), Y = MP_AUS_EXTENDED(1.01L);
+  const bool fusioniert = state.range(0) != 0;
+  for (auto _ : state) {
+    if (fusioniert) {
+      benchmark::DoNotOptimize(AbleitungenAuswerten(p, 22, X, Y, 1));
+    } else {
+      benchmark::DoNotOptimize(AbleitungAuswerten(p, 22, X, Y, 0));
+      benchmark::DoNotOptimize(AbleitungAuswerten(p, 22, X, Y, 1));
+    }
+  }
+}
+BENCHMARK(BM_Ableitungen)->ArgName("fusioniert")->Arg(0)->Arg(1);
+
 }  // namespace

@@ -135,3 +135,29 @@ TEST_F(Rechenbefehle, FehlerGebenIhrenStatus) {
     EXPECT_EQ(Starte(f.argumente).status, f.status);
   }
 }
+
+TEST_F(Rechenbefehle, UeberlaufImNennerScheitertWieJedeSuche) {
+  // GRAD 6 with a0 = 1, a1 = 1E2500, a2 = 1: the denominator's roots are
+  // beyond the kernel; every command must fail as for any failed search,
+  // without a curve (the step response used to rise within 50 s).
+  std::vector<long double> par(15, 0.0L);
+  par[0] = 1, par[1] = 1;                     // K, b0
+  par[8] = 1, par[9] = 1e2500L, par[10] = 1;  // a0, a1, a2
+  const std::string datei = Datei("ueberlauf.dat", 18, par);
+  for (const char* befehl : {"roots", "time", "freq"}) {
+    SCOPED_TRACE(befehl);
+    const Lauf l = Starte(std::string(befehl) + " " + datei + " --json");
+    EXPECT_EQ(l.status, 3);
+    EXPECT_NE(l.fehler.find("DIE MEHRSTELLIGE ARITHMETIK MELDETE EINEN FEHLER"), std::string::npos)
+        << l.fehler;
+    EXPECT_NE(l.fehler.find("FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG"), std::string::npos)
+        << l.fehler;
+    if (std::string(befehl) == "roots") {
+      EXPECT_NE(l.aus.find("\"denominator\": {\"degree\": 2, \"lead\": 1, \"ok\": false"),
+                std::string::npos)
+          << l.aus;
+    } else {
+      EXPECT_EQ(l.aus, "");
+    }
+  }
+}

@@ -141,7 +141,10 @@ int MP_VERGLEICH(const TMPZahl& a, const TMPZahl& b) {
   return 0;
 }
 
-TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b) {
+namespace {
+
+// The digits of |a| + |b| (a.Exponent >= b.Exponent) with the sign of a, not yet clamped.
+TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
   TMPZahl c = a;
   std::int32_t d = a.Exponent - b.Exponent;
   for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] += b.Ziffern[r - d];
@@ -158,10 +161,11 @@ TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b) {
     c.Ziffern[0] = uebertrag;
     ++c.Exponent;
   }
-  return Begrenzt(c);
+  return c;
 }
 
-TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s) {
+// The digits of |a| - |b| (|a| > |b|, a.Exponent >= b.Exponent) with sign s, not yet clamped.
+TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   TMPZahl c = MitVorzeichen(a, s);
   std::int32_t d = a.Exponent - b.Exponent;
   for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] -= b.Ziffern[r - d];
@@ -177,7 +181,29 @@ TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s) {
     c.Ziffern[L - 1] = 0;
     --c.Exponent;
   }
-  return Begrenzt(c);
+  return c;
+}
+
+// Sign of |a| - |b| for normalised non-zero operands.
+int Betragsvergleich(const TMPZahl& a, const TMPZahl& b) {
+  if (a.Exponent != b.Exponent) return a.Exponent < b.Exponent ? -1 : 1;
+  for (int i = 0; i < L; ++i)
+    if (a.Ziffern[i] != b.Ziffern[i]) return a.Ziffern[i] < b.Ziffern[i] ? -1 : 1;
+  return 0;
+}
+
+bool AusserhalbDesBereichs(const TMPZahl& a) {
+  return a.Exponent > MP_EXPONENT_GRENZE || a.Exponent < -MP_EXPONENT_GRENZE;
+}
+
+}  // namespace
+
+TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b) {
+  return Begrenzt(Betragssumme(a, b));
+}
+
+TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s) {
+  return Begrenzt(Betragsdifferenz(a, b, s));
 }
 
 TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b) {
@@ -205,19 +231,16 @@ TMPZahl MP_DIFFERENZ(const TMPZahl& a, const TMPZahl& b) {
   return MP_BETRAGSDIFFERENZ(a, b, 1);
 }
 
+namespace {
+
 // Summing the partial products one by one (smallest positions first) truncates
 // only once the running sum reaches 10^8 in its leading limb, and from then on
 // every later partial product has lost exactly the digits below the ninth limb
 // of the final result. So the result equals the exact sum of all partial
 // products a[i]*b[j] with i + j <= 8, normalised once and cut below the ninth
 // limb. Column sums stay below 9 * 10^16, well inside 64 bits.
-TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
-  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
-  int vorzeichen = a.Vorzeichen * b.Vorzeichen;
-  std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
-  if (e > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, vorzeichen);
-  if (e < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
-
+// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
+TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b, std::int64_t e) {
   const std::int64_t* x = a.Ziffern;
   const std::int64_t* y = b.Ziffern;
   std::int64_t s[L];
@@ -238,7 +261,7 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
     s[r] %= MP_BASIS;
   }
   TMPZahl c;
-  c.Vorzeichen = static_cast<std::int8_t>(vorzeichen);
+  c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
   if (s[0] >= MP_BASIS) {
     c.Ziffern[0] = s[0] / MP_BASIS;
     c.Ziffern[1] = s[0] % MP_BASIS;
@@ -248,7 +271,56 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
     for (int r = 0; r < L; ++r) c.Ziffern[r] = s[r];
     c.Exponent = static_cast<std::int32_t>(e);
   }
-  return Begrenzt(c);
+  return c;
+}
+
+}  // namespace
+
+TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
+  std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, a.Vorzeichen * b.Vorzeichen);
+  if (e < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+  return Begrenzt(Produktziffern(a, b, e));
+}
+
+TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb) {
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
+  std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
+    ausserhalb = true;
+    return MP_NULLZAHL;
+  }
+  TMPZahl c = Produktziffern(a, b, e);
+  ausserhalb |= AusserhalbDesBereichs(c);
+  return c;
+}
+
+// MP_SUMME and MP_DIFFERENZ reach their digits through up to three calls of
+// each other; spelled out, a + s*b is: equal effective signs add the
+// magnitudes (the operand with the larger exponent first), different ones
+// subtract the smaller magnitude from the larger and keep the larger one's
+// sign, equal magnitudes give +0.
+TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb) {
+  if (MP_IST_NULL(b)) return MP_IST_NULL(a) ? MP_NULLZAHL : a;
+  const int vb = s * b.Vorzeichen;
+  if (MP_IST_NULL(a)) return MitVorzeichen(b, vb);
+  TMPZahl c;
+  if (a.Vorzeichen == vb) {
+    c = a.Exponent >= b.Exponent ? Betragssumme(a, b) : Betragssumme(MitVorzeichen(b, vb), a);
+  } else {
+    const int v = Betragsvergleich(a, b);
+    if (v == 0) return MP_NULLZAHL;
+    c = v > 0 ? Betragsdifferenz(a, b, a.Vorzeichen) : Betragsdifferenz(b, a, vb);
+  }
+  ausserhalb |= AusserhalbDesBereichs(c);
+  return c;
+}
+
+TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
+                        int s, bool& ausserhalb) {
+  return MP_SUMME_UNBEGRENZT(MP_PRODUKT_UNBEGRENZT(a, b, ausserhalb),
+                             MP_PRODUKT_UNBEGRENZT(c, d, ausserhalb), s, ausserhalb);
 }
 
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {

@@ -84,6 +84,21 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b);
 // The same product summed partial product by partial product (45 MP_SUMME
 // calls); MP_PRODUKT is proven to give the identical number. For tests and benchmarks.
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b);
+// Building blocks for tight loops such as the root finder's Horner scheme. Each
+// gives exactly the number of its clamped counterpart as long as every result
+// stays inside the exponent range -561..561; a result outside it sets
+// `ausserhalb` (and is then meaningless), and the caller redoes that piece of
+// work with the clamped operations. So a loop checks the range once at its end
+// instead of clamping after every operation.
+//
+// a * b as MP_PRODUKT.
+TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb);
+// a + s*b (s = +1 or -1) as MP_SUMME(a, b) for s = +1 and MP_DIFFERENZ(a, b) for s = -1.
+TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb);
+// The multiply-add a*b + s*c*d as MP_SUMME or MP_DIFFERENZ of MP_PRODUKT(a, b) and MP_PRODUKT(c,
+// d).
+TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
+                        int s, bool& ausserhalb);
 // a / b; b = 0 gives MP_MAX without a message; otherwise a * MP_INV(b).
 TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // 1 / a by Newton's iteration; 0 and out-of-range arguments are reported.

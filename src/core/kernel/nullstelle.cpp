@@ -1,6 +1,8 @@
 #include "core/kernel/nullstelle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/plattform/meldungen.h"
 #include "core/plattform/zufall.h"
@@ -46,12 +48,145 @@ TMPZahl MalFaktor(const TMPZahl& c, std::int64_t f) {
   return MP_PRODUKT(c, MP_GANZ(f));
 }
 
+// Forwards every box and counts them. Any message of the kernel during a
+// search means a number left the kernel's range or an inner iteration failed;
+// the iterate computed from it is garbage (a reciprocal of 10^4489 comes back
+// as 0 and stops Newton's iteration at its start point), so the search ends.
+class MeldungsZaehler : public Meldungen {
+ public:
+  explicit MeldungsZaehler(Meldungen& ziel) : ziel_(ziel) {}
+  void Fehler(const std::string& text, const std::string& titel) override {
+    ++anzahl;
+    ziel_.Fehler(text, titel);
+  }
+  void Information(const std::string& text, const std::string& titel) override {
+    ++anzahl;
+    ziel_.Information(text, titel);
+  }
+  bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe,
+             bool warnung) override {
+    ++anzahl;
+    return ziel_.Frage(text, titel, neinVorgabe, warnung);
+  }
+  void Schlicht(const std::string& titel, const std::string& text) override {
+    ++anzahl;
+    ziel_.Schlicht(titel, text);
+  }
+  void Piep() override { ziel_.Piep(); }
+
+  int anzahl = 0;
+
+ private:
+  Meldungen& ziel_;
+};
+
+// c[i] * f(i, m) for i = m..n: the coefficients of the m-th derivative, formed
+// exactly as AbleitungAuswerten forms them inside its loop.
+TPolynom Ableitungskoeffizienten(const TPolynom& c, int n, int m) {
+  TPolynom k;
+  for (int i = m; i <= n; ++i) k[i] = MalFaktor(c[i], Faktor(i, m));
+  return k;
+}
+
+// One complex Horner step with the unclamped multiply-add: re' = X re - Y im + k, im' = Y re + X
+// im.
+inline void HornerSchritt(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
+                          const TMPZahl& k, bool& aus) {
+  const TMPZahl re1 = MP_SUMME_UNBEGRENZT(MP_PRODUKTSUMME(X, re, Y, im, -1, aus), k, 1, aus);
+  im = MP_PRODUKTSUMME(Y, re, X, im, 1, aus);
+  re = re1;
+}
+
+// sum k[i] z^(i-lo), i = lo..n, unclamped; false when a number left the range.
+bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZahl& Y,
+                TAbleitungswert& w) {
+  bool aus = false;
+  TMPZahl re = k[n], im = MP_NULLZAHL;
+  for (int i = n - 1; i >= lo; --i) HornerSchritt(re, im, X, Y, k[i], aus);
+  w.Re = re;
+  w.Im = im;
+  w.Betrag2 = MP_PRODUKTSUMME(re, re, im, im, 1, aus);
+  return !aus;
+}
+
+// Both derivatives of order m-1 (ka) and m (kb) in one pass over the coefficients.
+bool HornerPaarFrei(const TPolynom& ka, const TPolynom& kb, int n, int m, const TMPZahl& X,
+                    const TMPZahl& Y, TAbleitungswert& A, TAbleitungswert& B) {
+  bool aus = false;
+  TMPZahl reA = ka[n], imA = MP_NULLZAHL, reB = kb[n], imB = MP_NULLZAHL;
+  for (int i = n - 1; i >= m; --i) {
+    HornerSchritt(reA, imA, X, Y, ka[i], aus);
+    HornerSchritt(reB, imB, X, Y, kb[i], aus);
+  }
+  if (m - 1 <= n - 1) HornerSchritt(reA, imA, X, Y, ka[m - 1], aus);
+  A.Re = reA;
+  A.Im = imA;
+  A.Betrag2 = MP_PRODUKTSUMME(reA, reA, imA, imA, 1, aus);
+  B.Re = reB;
+  B.Im = imB;
+  B.Betrag2 = MP_PRODUKTSUMME(reB, reB, imB, imB, 1, aus);
+  return !aus;
+}
+
+// The derivatives F^(m-1) and F^(m) of one polynomial at the iterate. Fused:
+// one Horner pass for both, the derivative coefficients formed once per order,
+// and no clamp inside the pass; whenever a number of the pass leaves the
+// exponent range, the pass is repeated with AbleitungAuswerten, so the values
+// are those of the two separate clamped passes to the last limb.
+class Auswertung {
+ public:
+  Auswertung(const TPolynom& c, bool fusioniert) : c_(c), fusioniert_(fusioniert) {}
+
+  // Call whenever the polynomial, its degree or m changed.
+  void Ordnung(int n, int m) {
+    n_ = n;
+    m_ = m;
+    if (!fusioniert_ || n < 0 || n > MP_POLY_GRAD) return;
+    ka_ = Ableitungskoeffizienten(c_, n, m - 1);
+    kb_ = Ableitungskoeffizienten(c_, n, m);
+  }
+
+  void Paar(const TMPZahl& X, const TMPZahl& Y, TAbleitungswert& A, TAbleitungswert& B) const {
+    if (fusioniert_ && n_ >= 0 && n_ <= MP_POLY_GRAD && m_ >= 1 && m_ <= n_ &&
+        HornerPaarFrei(ka_, kb_, n_, m_, X, Y, A, B))
+      return;
+    A = AbleitungAuswerten(c_, n_, X, Y, m_ - 1);
+    B = AbleitungAuswerten(c_, n_, X, Y, m_);
+  }
+
+  // F^(m) alone (order m as set by Ordnung).
+  TAbleitungswert Hoehere(const TMPZahl& X, const TMPZahl& Y) const {
+    TAbleitungswert w;
+    if (fusioniert_ && n_ >= 0 && n_ <= MP_POLY_GRAD && m_ <= n_ &&
+        HornerFrei(kb_, n_, m_, X, Y, w))
+      return w;
+    return AbleitungAuswerten(c_, n_, X, Y, m_);
+  }
+
+ private:
+  const TPolynom& c_;
+  bool fusioniert_;
+  int n_ = 0, m_ = 1;
+  TPolynom ka_, kb_;
+};
+
+// A root as the search found it: in the kernel's numbers, on the scale of the input.
+struct TFund {
+  TMPZahl X, Y;  // Y = 0 for a real root
+  int m = 1;     // multiplicity the search assigned
+  bool reell = true;
+  int erster = 0;  // index of its first entry in Re/Im
+};
+
 // The working state of one search: the deflated, rescaled polynomial and the roots so far.
 struct Suche {
   TPolynom c;
   int n = 0;  // current degree
   TNullstellenErgebnis erg;
   Meldungen& meldungen;
+  std::array<TFund, MAX_NULLSTELLEN + 1> funde{};
+  int anzahlFunde = 0;
+  int anfangsNullen = 0;  // roots at 0 split off before the iteration
 
   explicit Suche(Meldungen& m) : meldungen(m) {}
 
@@ -70,12 +205,18 @@ struct Suche {
     return true;
   }
 
+  void MerkeFund(const TMPZahl& X, const TMPZahl& Y, int m, bool reell) {
+    funde[anzahlFunde++] = TFund{X, Y, m, reell, erg.Gefunden + 1};
+  }
+
   // Roots at s = 0 leave the polynomial by a shift. Needed at the start and
   // again whenever a deflation cancels the constant term exactly: its n-th
   // root would be 0 and every later rescaling would divide by it.
   bool NullwurzelnAbspalten() {
     while (n >= 1 && MP_IST_NULL(c[0])) {
-      if (!Speichere(0.0L, 0.0L)) return false;
+      if (erg.Gefunden >= MAX_NULLSTELLEN) return false;
+      MerkeFund(MP_NULLZAHL, MP_NULLZAHL, 1, true);
+      Speichere(0.0L, 0.0L);
       --n;
       for (int i = 1; i <= MP_POLY_GRAD; ++i) c[i - 1] = c[i];
       c[MP_POLY_GRAD] = MP_NULLZAHL;
@@ -83,6 +224,69 @@ struct Suche {
     return true;
   }
 };
+
+// ---------------------------------------------------------------------------
+// The check of every root against the input polynomial.
+
+// 10^(-2b) for the squared comparisons, b the backward-error bound in decades.
+TMPZahl Quadratgrenze(long double dekaden) {
+  return MP_AUS_EXTENDED(std::pow(10.0L, -2.0L * dekaden));
+}
+
+// The input polynomial q (roots at 0 removed) seen from one root r: with
+// s = 10^(8e) t, where 10^(8e) is the leading power of r, the coefficients
+// g[i] = q[i] 10^(8ei) / 10^(8G) are exact shifts of q's (G makes the largest
+// of them about 1). Then t has a leading limb of exponent 0, no term of the
+// evaluation can overflow, and terms that underflow are below 10^-4480 of the
+// largest. The backward error |q(r)| / sum |q[i]| |r|^i is the same for g at t.
+struct Blickwinkel {
+  TPolynom g, betrag;
+  int n = 0;
+  std::int32_t e = 0;
+
+  Blickwinkel(const TPolynom& q, int grad, const TMPZahl& X, const TMPZahl& Y) : n(grad) {
+    e = MP_IST_NULL(X) ? Y.Exponent
+                       : (MP_IST_NULL(Y) ? X.Exponent : std::max(X.Exponent, Y.Exponent));
+    std::int64_t G = INT64_MIN;
+    for (int i = 0; i <= n; ++i)
+      if (!MP_IST_NULL(q[i])) G = std::max(G, q[i].Exponent + static_cast<std::int64_t>(e) * i);
+    for (int i = 0; i <= n; ++i) {
+      if (MP_IST_NULL(q[i])) continue;
+      const std::int64_t ei = q[i].Exponent + static_cast<std::int64_t>(e) * i - G;
+      if (ei < -MP_EXPONENT_GRENZE) continue;
+      g[i] = q[i];
+      g[i].Exponent = static_cast<std::int32_t>(ei);
+      betrag[i] = MP_BETRAG(g[i]);
+    }
+  }
+
+  // x 10^(-8e) and back, exactly (a shifted exponent below the range is 0).
+  TMPZahl Hin(TMPZahl x) const { return Verschoben(x, -e); }
+  TMPZahl Zurueck(TMPZahl x) const { return Verschoben(x, e); }
+
+  static TMPZahl Verschoben(TMPZahl x, std::int64_t um) {
+    if (MP_IST_NULL(x)) return MP_NULLZAHL;
+    const std::int64_t neu = x.Exponent + um;
+    if (neu < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+    if (neu > MP_EXPONENT_GRENZE)
+      return MP_VERGLEICH(x, MP_NULLZAHL) > 0 ? MP_MAX : MitMinus(MP_MAX);
+    x.Exponent = static_cast<std::int32_t>(neu);
+    return x;
+  }
+  static TMPZahl MitMinus(TMPZahl x) {
+    x.Vorzeichen = -1;
+    return x;
+  }
+};
+
+// Squared backward error of t as a root of the k-th derivative of g.
+TMPZahl Rueckwaertsfehler2(const Blickwinkel& b, const TAbleitungswert& wert, const TMPZahl& X,
+                           const TMPZahl& Y, int k, Meldungen& still) {
+  const long double tau = std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y))));
+  const TAbleitungswert S = AbleitungAuswerten(b.betrag, b.n, MP_AUS_EXTENDED(tau), MP_NULLZAHL, k);
+  if (MP_IST_NULL(S.Betrag2)) return MP_IST_NULL(wert.Betrag2) ? MP_NULLZAHL : MP_MAX;
+  return MP_QUOTIENT(wert.Betrag2, S.Betrag2, still);
+}
 
 }  // namespace
 
@@ -100,6 +304,12 @@ std::string NullstellenGrundText(TNullstellenGrund grund) {
       break;
     case TNullstellenGrund::IdentischNull:
       grundtext = "        DAS POLYNOM IST IDENTISCH NULL";
+      break;
+    case TNullstellenGrund::ArithmetikGemeldet:
+      grundtext = "   DIE MEHRSTELLIGE ARITHMETIK MELDETE EINEN FEHLER";
+      break;
+    case TNullstellenGrund::ProbeFehlgeschlagen:
+      grundtext = "    DIE PROBE EINER NULLSTELLE IST FEHLGESCHLAGEN";
       break;
     case TNullstellenGrund::Keiner:
       break;
@@ -125,8 +335,151 @@ TAbleitungswert AbleitungAuswerten(const TPolynom& c, int n, const TMPZahl& X, c
   return w;
 }
 
-TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meldungen& meldungen) {
-  Suche s(meldungen);
+TAbleitungspaar AbleitungenAuswerten(const TPolynom& c, int n, const TMPZahl& X, const TMPZahl& Y,
+                                     int m) {
+  Auswertung a(c, true);
+  a.Ordnung(n, m);
+  TAbleitungspaar p;
+  a.Paar(X, Y, p.A, p.B);
+  return p;
+}
+
+namespace {
+
+// Polishes one found root on the input polynomial and checks it. Newton's
+// iteration runs on the (m-1)-th derivative, as the search did: at an m-fold
+// root that is the derivative with a simple root, and for a cluster taken as
+// m-fold it is the point the search claimed. A step is kept only while it
+// lowers the backward error and the root stays within 1e-3 of itself and
+// within half the distance to any other root found: polishing refines a root,
+// it must not turn a wrong root into a copy of another one.
+//
+// Passed when the backward error for the (m-1)-th derivative is at most
+// NULLSTELLEN_RUECKWAERTSFEHLER and, for m > 1, the one for the polynomial
+// itself at most NULLSTELLEN_RUECKWAERTSFEHLER_MEHRFACH.
+bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand, bool fusioniert) {
+  if (MP_IST_NULL(f.X) && MP_IST_NULL(f.Y)) return false;  // q(0) = q[0] != 0
+  MeldungsProtokoll still;  // polishing stops at trouble instead of reporting it
+  const Blickwinkel b(q, grad, f.X, f.Y);
+  const int k = f.m - 1;
+  if (k > grad) return false;
+  const TMPZahl X0 = b.Hin(f.X), Y0 = b.Hin(f.Y);
+  TMPZahl X = X0, Y = Y0;
+  Auswertung auswertung(b.g, fusioniert);
+  auswertung.Ordnung(grad, k);
+  TAbleitungswert A = auswertung.Hoehere(X, Y), B;
+  TMPZahl eta2 = Rueckwaertsfehler2(b, A, X, Y, k, still);
+
+  // 20 decades below the bound a root is already exact in its extended value
+  // unless its condition exceeds 1e20; the common case pays one evaluation.
+  static const TMPZahl FERTIG = Quadratgrenze(40);
+  if (MP_VERGLEICH(eta2, FERTIG) > 0) {
+    auswertung.Ordnung(grad, k + 1);
+    auswertung.Paar(X, Y, A, B);
+  }
+  const long double betrag0 =
+      std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(X0, X0), MP_PRODUKT(Y0, Y0))));
+  const long double schrittgrenze =
+      std::min(1e-3L * betrag0, 0.5L * abstand / std::pow(1e8L, static_cast<long double>(b.e)));
+  for (int schritt = 0; schritt < 6 && MP_VERGLEICH(eta2, FERTIG) > 0; ++schritt) {
+    if (MP_IST_NULL(B.Betrag2)) break;
+    const TMPZahl inv = MP_INV(B.Betrag2, still);
+    if (!still.leer()) break;
+    const TMPZahl dX = MP_PRODUKT(MP_SUMME(MP_PRODUKT(A.Re, B.Re), MP_PRODUKT(A.Im, B.Im)), inv);
+    const TMPZahl dY =
+        MP_PRODUKT(MP_DIFFERENZ(MP_PRODUKT(A.Im, B.Re), MP_PRODUKT(A.Re, B.Im)), inv);
+    const TMPZahl X1 = MP_DIFFERENZ(X, dX);
+    const TMPZahl Y1 = f.reell ? MP_NULLZAHL : MP_DIFFERENZ(Y, dY);
+    const TMPZahl wegX = MP_DIFFERENZ(X1, X0), wegY = MP_DIFFERENZ(Y1, Y0);
+    const long double weg =
+        std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(wegX, wegX), MP_PRODUKT(wegY, wegY))));
+    if (!(weg <= schrittgrenze)) break;
+    TAbleitungswert A1, B1;
+    auswertung.Paar(X1, Y1, A1, B1);
+    const TMPZahl eta2neu = Rueckwaertsfehler2(b, A1, X1, Y1, k, still);
+    if (!still.leer() || MP_VERGLEICH(eta2neu, eta2) >= 0) break;
+    X = X1, Y = Y1, A = A1, B = B1, eta2 = eta2neu;
+  }
+  if (X != X0 || Y != Y0) {
+    f.X = b.Zurueck(X);
+    f.Y = b.Zurueck(Y);
+  }
+
+  static const TMPZahl GRENZE2 = Quadratgrenze(-std::log10(NULLSTELLEN_RUECKWAERTSFEHLER));
+  if (!still.leer() || MP_VERGLEICH(eta2, GRENZE2) > 0) return false;
+  if (k == 0) return true;
+  const TAbleitungswert F = AbleitungAuswerten(b.g, grad, X, Y, 0);
+  const TMPZahl eta2p = Rueckwaertsfehler2(b, F, X, Y, 0, still);
+  static const TMPZahl GRENZE2P =
+      Quadratgrenze(-std::log10(NULLSTELLEN_RUECKWAERTSFEHLER_MEHRFACH));
+  return still.leer() && MP_VERGLEICH(eta2p, GRENZE2P) <= 0;
+}
+
+// Roots the clean-up at the end turns into 0 (both parts below 1e-20, and
+// roots at 0 that a deflation produced) have no useful backward error: at 0
+// it is |q(0)| / |q(0)| = 1 whatever the tiny true roots are. They pass
+// together when the input has that many roots in the disc |s| < 1e-20, which
+// Rouché's theorem guarantees when the term q[k] s^k dominates all others on
+// its rim.
+bool NullartigeWurzelnPruefen(const TPolynom& q, int grad, int k) {
+  if (k > grad) return false;
+  const TMPZahl rho = MP_AUS_EXTENDED(AUFRAEUMGRENZE);
+  TMPZahl potenz = MP_EINS, rest = MP_NULLZAHL, fuehrend = MP_NULLZAHL;
+  for (int j = 0; j <= grad; ++j) {
+    const TMPZahl term = MP_PRODUKT(MP_BETRAG(q[j]), potenz);
+    if (j == k)
+      fuehrend = term;
+    else
+      rest = MP_SUMME(rest, term);
+    potenz = MP_PRODUKT(potenz, rho);
+  }
+  return MP_VERGLEICH(fuehrend, rest) > 0;
+}
+
+// Every root found against the input polynomial (roots at 0 split off at the
+// start removed); the entries of a polished root are rewritten. False when one
+// fails.
+bool WurzelnPruefen(Suche& s, const TPolynom& eingabe, bool fusioniert) {
+  TPolynom q;
+  const int grad = s.erg.Grad - s.anfangsNullen;
+  for (int i = 0; i <= grad; ++i) q[i] = eingabe[i + s.anfangsNullen];
+
+  int nullartig = 0;
+  for (int j = s.anfangsNullen; j < s.anzahlFunde; ++j) {
+    TFund& f = s.funde[j];
+    const int eintraege = f.reell ? f.m : 2 * f.m;
+    const long double x = s.erg.Re[f.erster], y = std::fabs(s.erg.Im[f.erster]);
+    if (std::fabs(x) < AUFRAEUMGRENZE && y < AUFRAEUMGRENZE) {
+      nullartig += eintraege;
+      continue;
+    }
+    // Distance to the nearest other root found (a complex root's conjugate included).
+    long double abstand = f.reell ? INFINITY : 2 * y;
+    for (int i = 1; i <= s.erg.Gefunden; ++i) {
+      if (i >= f.erster && i < f.erster + eintraege) continue;
+      abstand = std::min(abstand, std::hypot(s.erg.Re[i] - x, s.erg.Im[i] - y));
+    }
+    if (!PoliereUndPruefe(f, q, grad, abstand, fusioniert)) return false;
+    const long double xn = MP_NACH_EXTENDED(f.X);
+    const long double yn = std::fabs(MP_NACH_EXTENDED(f.Y));
+    for (int mal = 0; mal < f.m; ++mal) {
+      if (f.reell) {
+        s.erg.Re[f.erster + mal] = xn;
+      } else {
+        s.erg.Re[f.erster + 2 * mal] = xn;
+        s.erg.Im[f.erster + 2 * mal] = yn;
+        s.erg.Re[f.erster + 2 * mal + 1] = xn;
+        s.erg.Im[f.erster + 2 * mal + 1] = -yn;
+      }
+    }
+  }
+  return nullartig == 0 || NullartigeWurzelnPruefen(q, grad, nullartig);
+}
+
+TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& aussen,
+                            bool fusioniert) {
+  Suche s(aussen);
+  MeldungsZaehler meldungen(aussen);
   TPolynom& c = s.c;
   TNullstellenErgebnis& erg = s.erg;
   c = eingabe;
@@ -145,17 +498,26 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
     s.Abbruch(TNullstellenGrund::GradZuGross);
     return erg;
   }
+  // A message of the kernel leaves a garbage number behind (see MeldungsZaehler).
+  auto kernelGemeldet = [&] {
+    if (meldungen.anzahl == 0) return false;
+    s.Abbruch(TNullstellenGrund::ArithmetikGemeldet);
+    return true;
+  };
 
   const TMPZahl q = MP_INV(c[n], meldungen);
+  if (kernelGemeldet()) return erg;
   for (int i = 0; i <= n; ++i) c[i] = MP_PRODUKT(c[i], q);
   if (!s.NullwurzelnAbspalten()) {
     s.Abbruch(TNullstellenGrund::KeineKonvergenz);
     return erg;
   }
+  s.anfangsNullen = s.anzahlFunde;
 
   TMPZahl scale = MP_EINS;
   int neustarts = 0;
   const TMPZahl X0 = MP_AUS_EXTENDED(-0.707L), Y0 = MP_AUS_EXTENDED(0.705L);
+  Auswertung auswertung(c, fusioniert);
 
   while (n >= 1) {
     if (MP_IST_NULL(c[0])) {
@@ -169,18 +531,22 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
     // Rescale so that |c[0]| = 1 and c[n] = 1: the roots then cluster around
     // the unit circle, where the fixed start point and thresholds make sense.
     const TMPZahl r = MP_NTEWURZEL(c[0], n, meldungen);
+    if (kernelGemeldet()) return erg;
     TMPZahl t = MP_INV(r, meldungen);
+    if (kernelGemeldet()) return erg;
     for (int i = n; i >= 0; --i) {
       t = MP_PRODUKT(t, r);
       c[i] = MP_QUOTIENT(c[i], t, meldungen);
+      if (kernelGemeldet()) return erg;
     }
     scale = MP_PRODUKT(r, scale);
 
     TMPZahl X = X0, Y = Y0;
     int m = 1;
     int schritte = 0;
-    TAbleitungswert A = AbleitungAuswerten(c, n, X, Y, m - 1);
-    TAbleitungswert B = AbleitungAuswerten(c, n, X, Y, m);
+    auswertung.Ordnung(n, m);
+    TAbleitungswert A, B;
+    auswertung.Paar(X, Y, A, B);
     TMPZahl D, Z;
     for (;;) {
       // Multiplicity: at an m-fold root F … F^(m-1) vanish together, and
@@ -189,7 +555,8 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
       while (Kleiner(A.Betrag2, EPS_32) && Kleiner(B.Betrag2, EPS_24)) {
         ++m;
         A = B;
-        B = AbleitungAuswerten(c, n, X, Y, m);
+        auswertung.Ordnung(n, m);
+        B = auswertung.Hoehere(X, Y);
         if (m > MAX_VIELFACHHEIT) {
           s.Abbruch(TNullstellenGrund::VielfachheitZuGross);
           return erg;
@@ -201,6 +568,7 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
       bool erschoepft = MP_IST_NULL(B.Betrag2);
       if (!erschoepft) {
         const TMPZahl inv = MP_INV(B.Betrag2, meldungen);
+        if (kernelGemeldet()) return erg;
         const TMPZahl dX =
             MP_PRODUKT(MP_SUMME(MP_PRODUKT(A.Re, B.Re), MP_PRODUKT(A.Im, B.Im)), inv);
         const TMPZahl dY =
@@ -211,8 +579,7 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
         Z = MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y));
         erschoepft = X.Exponent > DIVERGENZ_EXPONENT || Y.Exponent > DIVERGENZ_EXPONENT;
         if (!erschoepft) {
-          A = AbleitungAuswerten(c, n, X, Y, m - 1);
-          B = AbleitungAuswerten(c, n, X, Y, m);
+          auswertung.Paar(X, Y, A, B);
           ++schritte;
         }
       }
@@ -228,8 +595,7 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
         const long double u2 = zufall.Wert();
         X = MP_AUS_EXTENDED(-u1);
         Y = MP_AUS_EXTENDED(u2);
-        A = AbleitungAuswerten(c, n, X, Y, m - 1);
-        B = AbleitungAuswerten(c, n, X, Y, m);
+        auswertung.Paar(X, Y, A, B);
         continue;
       }
 
@@ -247,7 +613,9 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
     }
 
     if (reell) {
-      const long double x = MP_NACH_EXTENDED(MP_PRODUKT(X, scale));
+      const TMPZahl Xs = MP_PRODUKT(X, scale);
+      s.MerkeFund(Xs, MP_NULLZAHL, m, true);
+      const long double x = MP_NACH_EXTENDED(Xs);
       for (int mal = 0; mal < m; ++mal) {
         for (int i = n - 1; i >= 0; --i) c[i] = MP_SUMME(c[i], MP_PRODUKT(X, c[i + 1]));
         for (int i = 1; i <= n; ++i) c[i - 1] = c[i];
@@ -258,8 +626,10 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
     } else {
       const TMPZahl P = MP_PRODUKT(MINUS_ZWEI, X);
       const TMPZahl Q = MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y));
-      const long double x = MP_NACH_EXTENDED(MP_PRODUKT(X, scale));
-      const long double y = std::fabs(MP_NACH_EXTENDED(MP_PRODUKT(Y, scale)));
+      const TMPZahl Xs = MP_PRODUKT(X, scale), Ys = MP_BETRAG(MP_PRODUKT(Y, scale));
+      s.MerkeFund(Xs, Ys, m, false);
+      const long double x = MP_NACH_EXTENDED(Xs);
+      const long double y = MP_NACH_EXTENDED(Ys);
       for (int mal = 0; mal < m; ++mal) {
         c[n - 1] = MP_DIFFERENZ(c[n - 1], MP_PRODUKT(P, c[n]));
         for (int i = n - 2; i >= 0; --i)
@@ -274,12 +644,27 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& eingabe, Zufall& zufall, Meld
     }
   }
 
+  if (!WurzelnPruefen(s, eingabe, fusioniert)) {
+    s.Abbruch(TNullstellenGrund::ProbeFehlgeschlagen);
+    return erg;
+  }
   erg.OK = true;
   for (int i = 1; i <= erg.Grad; ++i) {
     if (std::fabs(erg.Re[i]) < AUFRAEUMGRENZE) erg.Re[i] = 0.0L;
     if (std::fabs(erg.Im[i]) < AUFRAEUMGRENZE) erg.Im[i] = 0.0L;
   }
   return erg;
+}
+
+}  // namespace
+
+TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen& meldungen) {
+  return Suchen(c, zufall, meldungen, true);
+}
+
+TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
+                                            Meldungen& meldungen) {
+  return Suchen(c, zufall, meldungen, false);
 }
 
 void MeldeNullstellenFehler(Meldungen& meldungen) {

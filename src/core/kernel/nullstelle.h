@@ -6,8 +6,10 @@
 // Method: make the polynomial monic, split off roots at 0, then repeatedly
 // rescale the rest so that |c[0]| = 1, find one root by Newton's iteration on
 // the (m-1)-th derivative (m = detected multiplicity, at most 5) and deflate by
-// the linear or quadratic factor m times. Roots are not polished against the
-// input afterwards.
+// the linear or quadratic factor m times. Finally every root is polished by
+// Newton steps on the input polynomial and checked there (its backward error
+// against NULLSTELLEN_RUECKWAERTSFEHLER); any message of the kernel during the
+// search, and any root that fails the check, ends the search with OK = false.
 //
 // Where it is weak: the multiplicity test (|F|^2 < 1e-32 and |F'|^2 < 1e-24 at
 // the iterate) cannot tell a tight cluster from a multiple root. Two roots
@@ -41,7 +43,25 @@ enum class TNullstellenGrund : std::uint8_t {
   VielfachheitZuGross = 2,  // a sixth coincident derivative
   KeineKonvergenz = 3,      // three exhausted start points, or a deflation out of range
   IdentischNull = 4,        // every coefficient is zero
+  ArithmetikGemeldet = 5,   // a kernel message (range, zero argument, no convergence)
+  ProbeFehlgeschlagen = 6,  // a root failed its check against the input polynomial
 };
+
+// Bound on the backward error |p(r)| / sum |c[i]| |r|^i of every root, checked
+// in the kernel's arithmetic on the input polynomial after polishing. Chosen
+// from the kernel's precision: the iteration stops at |F|^2 <= 1e-64, so a
+// simple root comes out near 1e-32 and is polished further; a pair or triple
+// of roots closer than the multiplicity test can see converges linearly and
+// stops at 1e-24..1e-29, and must still pass; 1e-30 would fail those. At 1e-20
+// every root passed is as good as the extended value it is handed back in
+// (whose own backward error is about 1e-19), while the roots that only satisfy
+// the deflated polynomial (coefficients spread over many decades lose their
+// small digits in the deflation) have 1e-4..1 and fail by many decades.
+inline constexpr long double NULLSTELLEN_RUECKWAERTSFEHLER = 1e-20L;
+// A root taken as m-fold (m > 1) is checked with the bound above as a root of
+// the (m-1)-th derivative, where the iteration found it, and as a root of the
+// polynomial itself with this one: the multiplicity test accepts |F|^2 < 1e-32.
+inline constexpr long double NULLSTELLEN_RUECKWAERTSFEHLER_MEHRFACH = 1e-16L;
 
 // Result of MP_NULLSTELLE. p(s) = Leitkoeffizient * prod (s - (Re[i] + j Im[i])), i = 1..Grad.
 struct TNullstellenErgebnis {
@@ -82,8 +102,22 @@ struct TAbleitungswert {
 TAbleitungswert AbleitungAuswerten(const TPolynom& c, int n, const TMPZahl& X, const TMPZahl& Y,
                                    int m);
 
+// F^(m-1) and F^(m) (m >= 1) at X + jY in one Horner pass, unclamped inside
+// the pass; identical to two calls of AbleitungAuswerten, to which it falls
+// back when a number of the pass leaves the exponent range.
+struct TAbleitungspaar {
+  TAbleitungswert A, B;
+};
+TAbleitungspaar AbleitungenAuswerten(const TPolynom& c, int n, const TMPZahl& X, const TMPZahl& Y,
+                                     int m);
+
 // All roots of c. Shows its own failure message; restarts draw from `zufall`.
 TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen& meldungen);
+// The same search with the derivatives evaluated by AbleitungAuswerten, two
+// clamped passes per step; MP_NULLSTELLE is proven to give the identical
+// result. For tests and benchmarks.
+TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
+                                            Meldungen& meldungen);
 
 // The message every caller shows after a failed search, before it gives up.
 void MeldeNullstellenFehler(Meldungen& meldungen);

@@ -189,6 +189,69 @@ TEST(MPZahl, ProduktGleichTeilproduktweiseSummiert) {
   }
 }
 
+TEST(MPZahl, UnbegrenzteOperationenGleichDenBegrenzten) {
+  // Inside the exponent range the loop building blocks must give the clamped
+  // operations' numbers to the last limb, for every sign combination, zeros,
+  // equal magnitudes and carries; at its edges they must say so instead.
+  Zufallszahlen z(1848);
+  int gemeldet = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const bool rand = z.Wuerfel(8) == 0;
+    TMPZahl a = rand ? z.Zahl(270, 290) : z.Zahl(-12, 12);
+    TMPZahl b = rand ? z.Zahl(270, 290) : z.Zahl(-12, 12);
+    TMPZahl c = z.Zahl(-12, 12), d = z.Zahl(-12, 12);
+    switch (z.Wuerfel(6)) {
+      case 0:
+        b = MP_NULLZAHL;
+        break;
+      case 1:
+        b = a;  // equal magnitudes, either sign
+        b.Vorzeichen = static_cast<std::int8_t>(z.Wuerfel(2) ? 1 : -1);
+        break;
+      case 2:
+        b.Exponent = a.Exponent - static_cast<int>(z.Wuerfel(11));
+        break;
+      default:
+        break;
+    }
+    if (z.Wuerfel(2) == 0) std::swap(a, b);
+    SCOPED_TRACE(mptest::Zeige(a) + " , " + mptest::Zeige(b));
+    for (int s : {1, -1}) {
+      bool aus = false;
+      const TMPZahl frei = MP_SUMME_UNBEGRENZT(a, b, s, aus);
+      const TMPZahl soll = s > 0 ? MP_SUMME(a, b) : MP_DIFFERENZ(a, b);
+      if (aus) {
+        ++gemeldet;
+        ASSERT_TRUE(MP_BETRAG(soll) == MP_MAX || MP_IST_NULL(soll)) << "flagged in range";
+      } else {
+        ASSERT_EQ(frei, soll) << "s = " << s;
+      }
+      aus = false;
+      const TMPZahl ps = MP_PRODUKTSUMME(a, b, c, d, s, aus);
+      const TMPZahl pa = MP_PRODUKT(a, b), pc = MP_PRODUKT(c, d);
+      const TMPZahl psoll = s > 0 ? MP_SUMME(pa, pc) : MP_DIFFERENZ(pa, pc);
+      if (aus) {
+        ++gemeldet;
+        ASSERT_TRUE(MP_BETRAG(pa) == MP_MAX || MP_IST_NULL(pa)) << "flagged in range";
+      } else {
+        ASSERT_EQ(ps, psoll) << "s = " << s;
+      }
+    }
+  }
+  EXPECT_GT(gemeldet, 0) << "the range edge was never reached";
+
+  // Products at the edge: 10^4480 * 10^8 leaves the range by its carry only.
+  bool aus = false;
+  MP_PRODUKT_UNBEGRENZT(Zahl(1, 560, {99999999}), Zahl(1, 1, {2}), aus);
+  EXPECT_TRUE(aus);
+  aus = false;
+  MP_PRODUKT_UNBEGRENZT(Zahl(1, -300, {5}), Zahl(1, -262, {2}), aus);
+  EXPECT_TRUE(aus);
+  aus = false;
+  EXPECT_EQ(MP_PRODUKT_UNBEGRENZT(Zahl(1, 280, {3}), Zahl(-1, 281, {2}), aus), Zahl(-1, 561, {6}));
+  EXPECT_FALSE(aus);
+}
+
 TEST(MPZahl, ArithmetikGegenExakteReferenz) {
   Zufallszahlen z(160548);
   for (int i = 0; i < 20000; ++i) {

@@ -5,10 +5,14 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/kernel/mp_hilfen.h"
+#include "core/kernel/nullstelle_generator.h"
 #include "core/kernel/nullstelle_korpus.h"
 #include "core/plattform/meldungen.h"
 #include "core/plattform/zufall.h"
@@ -306,4 +310,124 @@ TEST(Nullstelle, Zusammenfassen) {
   TWurzelFeld leer{};
   EXPECT_FALSE(NullstellenZusammenfassen(leer, leer, MAX_NULLSTELLEN + 1).OK);
   EXPECT_FALSE(NullstellenZusammenfassen(leer, leer, -1).OK);
+}
+
+TEST(Nullstelle, KernelmeldungBeendetDieSuche) {
+  // |c1|^2 overflows the kernel: MP_INV reports it, and the search used to go
+  // on with a reciprocal of 0, stop at its start point and report success.
+  for (const char* c1 : {"1e2500", "1e4000"}) {
+    SCOPED_TRACE(c1);
+    MeldungsProtokoll m;
+    const TNullstellenErgebnis e = Suche(Poly({"1", c1, "1"}), m);
+    EXPECT_FALSE(e.OK);
+    EXPECT_EQ(e.Grund, TNullstellenGrund::ArithmetikGemeldet);
+    EXPECT_EQ(e.Gefunden, 0) << Wurzeltext(e);
+    ASSERT_EQ(m.meldungen.size(), 2u);
+    EXPECT_EQ(m.meldungen[0].text.rfind("BETRAG DES ARGUMENTS ZU GROSS", 0), 0u)
+        << m.meldungen[0].text;
+    EXPECT_EQ(m.letzte().text,
+              "DIE ITERATIVE NULLSTELLEN-SUCHE WURDE ABGEBROCHEN.\r\r"
+              "   DIE MEHRSTELLIGE ARITHMETIK MELDETE EINEN FEHLER\r\r");
+  }
+}
+
+TEST(Nullstelle, KorpusWeiterKoeffizienten) {
+  std::ifstream ein(std::string(KORVANE_TESTDATEN) + "/nullstellen_weit.txt");
+  ASSERT_TRUE(ein.good());
+  int zeilen = 0;
+  for (std::string zeile; std::getline(ein, zeile);) {
+    zeile = mptest::Getrimmt(zeile);
+    if (zeile.empty() || zeile[0] == '#') continue;
+    const std::size_t s1 = zeile.find(';'), s2 = zeile.find(';', s1 + 1);
+    const std::string name = mptest::Getrimmt(zeile.substr(0, s1));
+    const std::string erwartung = mptest::Getrimmt(zeile.substr(s1 + 1, s2 - s1 - 1));
+    SCOPED_TRACE(name);
+    std::istringstream koeffizienten(zeile.substr(s2 + 1));
+    TPolynom p;
+    int i = 0;
+    for (std::string c; koeffizienten >> c;) p[i++] = MP_AUS_EXTENDED(std::stold(c));
+    MeldungsProtokoll m;
+    const TNullstellenErgebnis e = Suche(p, m);
+    EXPECT_TRUE(mptest::RichtigOderEhrlichGescheitert(p, e, m)) << Wurzeltext(e);
+    if (erwartung == "abbruch") {
+      EXPECT_FALSE(e.OK) << Wurzeltext(e);
+    }
+    ++zeilen;
+  }
+  EXPECT_GE(zeilen, 7);
+}
+
+TEST(Nullstelle, ZufallsPolynomeRichtigOderEhrlichGescheitert) {
+  // Every case of the generator: correct roots or a failure with its reason,
+  // and the fused evaluation gives the result of the two clamped passes to the
+  // last bit. Coefficients of 1e-3..1e3 must not fail beyond the degree limit.
+#if KORVANE_SANITIZE
+  const int anzahl = 60;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 300;
+#endif
+  mptest::PolynomGenerator gen(160548);
+  int normal = 0, normalGescheitert = 0, ok = 0;
+  for (int fall = 0; fall < anzahl; ++fall) {
+    const mptest::ZufallsPolynom z = gen.Naechstes();
+    SCOPED_TRACE("case " + std::to_string(fall) + ", " + z.art + ", degree " +
+                 std::to_string(z.grad));
+    MeldungsProtokoll m, mr;
+    Zufall zz(160548), zr(160548);
+    const TNullstellenErgebnis e = MP_NULLSTELLE(z.p, zz, m);
+    ASSERT_TRUE(mptest::RichtigOderEhrlichGescheitert(z.p, e, m)) << Wurzeltext(e);
+    const TNullstellenErgebnis r = MP_NULLSTELLE_REFERENZ(z.p, zr, mr);
+    ASSERT_EQ(e.OK, r.OK);
+    ASSERT_EQ(e.Grund, r.Grund);
+    ASSERT_EQ(e.Gefunden, r.Gefunden);
+    for (int i = 0; i <= MAX_NULLSTELLEN; ++i) {
+      ASSERT_EQ(e.Re[i], r.Re[i]) << "root " << i;
+      ASSERT_EQ(e.Im[i], r.Im[i]) << "root " << i;
+    }
+    ok += e.OK;
+    if (std::string(z.art) == "normal" && z.grad <= MAX_NULLSTELLEN) {
+      ++normal;
+      normalGescheitert += !e.OK;
+    }
+  }
+  EXPECT_EQ(normalGescheitert, 0) << "of " << normal;
+  EXPECT_GT(ok, anzahl / 2);
+}
+
+TEST(Nullstelle, FusionierteAuswertungGleichZweiPaessen) {
+  // One pass for F^(m-1) and F^(m) without clamps must give the numbers of two
+  // clamped AbleitungAuswerten passes to the last limb, also where the pass
+  // leaves the exponent range and falls back (iterates of 10^320 and more).
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 100000;
+#endif
+  mptest::PolynomGenerator gen(4711);
+  std::mt19937 zufall(4711);
+  auto gleich = [&](long double lo, long double hi) {
+    return lo + (hi - lo) * static_cast<long double>(zufall()) / 4294967296.0L;
+  };
+  int geprueft = 0;
+  for (int fall = 0; fall < anzahl; ++fall) {
+    const mptest::ZufallsPolynom z =
+        fall % 2 ? gen.AusKoeffizienten(fall % 4 == 1 ? "weit" : "normal",
+                                        fall % 4 == 1 ? -300 : -3, fall % 4 == 1 ? 300 : 3)
+                 : gen.AusWurzeln();
+    const int n = MP_GRAD(z.p);
+    if (n < 1) continue;
+    const long double dekaden = fall % 16 == 0 ? 320 : 2;
+    const long double b = std::pow(10.0L, gleich(-dekaden, dekaden));
+    const TMPZahl X = MP_AUS_EXTENDED(b * gleich(-1, 1)), Y = MP_AUS_EXTENDED(b * gleich(-1, 1));
+    const int m = 1 + static_cast<int>(zufall() % std::min(n, MAX_VIELFACHHEIT + 1));
+    const TAbleitungspaar paar = AbleitungenAuswerten(z.p, n, X, Y, m);
+    const TAbleitungswert A = AbleitungAuswerten(z.p, n, X, Y, m - 1);
+    const TAbleitungswert B = AbleitungAuswerten(z.p, n, X, Y, m);
+    ASSERT_TRUE(paar.A.Re == A.Re && paar.A.Im == A.Im && paar.A.Betrag2 == A.Betrag2 &&
+                paar.B.Re == B.Re && paar.B.Im == B.Im && paar.B.Betrag2 == B.Betrag2)
+        << "case " << fall << ", degree " << n << ", m " << m << " at " << mptest::Zeige(X) << " "
+        << mptest::Zeige(Y);
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, anzahl * 9 / 10);
 }
