@@ -295,7 +295,7 @@ QFont Leinwand::AktuelleSchrift() const {
   // Fonts are looked up once per (name, height, bold): the pictures switch
   // fonts often. The cache lives with the canvas, so no font outlives the
   // application object.
-  auto key = std::make_tuple(schrift.name, schrift.hoehe, schrift.fett);
+  auto key = std::make_tuple(schrift.name, schrift.hoehe, schrift.fett, schrift.abstand);
   auto it = schriften_.find(key);
   if (it != schriften_.end()) return it->second;
   QString name = QString::fromStdString(schrift.name);
@@ -312,6 +312,8 @@ QFont Leinwand::AktuelleSchrift() const {
       f = SchriftFuer(name, p, schrift.fett);
     }
   }
+  if (schrift.abstand != 0.0)
+    f.setLetterSpacing(QFont::AbsoluteSpacing, f.letterSpacing() + schrift.abstand);
   schriften_.emplace(key, f);
   return f;
 }

@@ -73,6 +73,9 @@ struct LSchrift {
   bool festeTeilung = false;
   Farbe farbe = kSchwarz;
   bool fett = false;
+  // Pixels added to (negative: taken from) the pitch of every character, for a display
+  // whose frames were drawn for a narrower face than the substitute font.
+  double abstand = 0.0;
 };
 
 // One recorded drawing call.
@@ -174,7 +177,7 @@ class Leinwand {
   int clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;
   bool protokollAn_ = false;
   std::vector<Zeichenschritt> protokoll_;
-  mutable std::map<std::tuple<std::string, int, bool>, QFont> schriften_;
+  mutable std::map<std::tuple<std::string, int, bool, double>, QFont> schriften_;
 };
 
 }  // namespace korvane
