@@ -163,7 +163,10 @@ void BlockbildZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& sche
 void TeilfunktionenZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema) {
   lw.KeinClip();
   lw.Leeren(schema.hintergrund);
-  lw.schrift = {"Letter Gothic", -12, true, schema.stabilText, false};
+  // The frames were drawn for a face narrower than the substitute's 0.48-em pitch: a value of
+  // 15 characters at x + 50 must end inside the frame at x + 133, and "alpha,1 = " with a
+  // value inside the box of the variable parameter. Half a pixel less per character does both.
+  lw.schrift = {"Letter Gothic", -12, true, schema.stabilText, false, -0.5};
   lw.stift = {schema.stabilText, 1, StiftStil::Durchgezogen, StiftModus::Kopieren};
   lw.pinsel.stil = PinselStil::Leer;
 

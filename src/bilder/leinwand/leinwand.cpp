@@ -52,7 +52,7 @@ void Leinwand::Merke(Zeichenschritt s) {
   int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
   int r = std::max(s.x1, s.x2), b = std::max(s.y1, s.y2);
   if (s.art == Zeichenschritt::Art::Text) {
-    const QFontMetrics m(SchriftVon(s.schrift, s.schrifthoehe, schrift.fett));
+    const QFontMetrics m(SchriftVon(s.schrift, s.schrifthoehe, schrift.fett, schrift.abstand));
     l = s.x1;
     t = s.y1;
     r = s.x1 + m.horizontalAdvance(QString::fromStdString(s.text));
@@ -88,6 +88,7 @@ void Leinwand::Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3,
   v.x4 = x4;
   v.y4 = y4;
   v.fett = schrift.fett;
+  v.abstand = schrift.abstand;
   v.pinsel = pinsel;
   v.modus = stift.modus;
   v.clip = clipAn_;
@@ -350,14 +351,15 @@ void Leinwand::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
 }
 
 QFont Leinwand::AktuelleSchrift() const {
-  return SchriftVon(schrift.name, schrift.hoehe, schrift.fett);
+  return SchriftVon(schrift.name, schrift.hoehe, schrift.fett, schrift.abstand);
 }
 
-QFont Leinwand::SchriftVon(const std::string& schriftname, int hoehe, bool fett) const {
+QFont Leinwand::SchriftVon(const std::string& schriftname, int hoehe, bool fett,
+                           double abstand) const {
   // Fonts are looked up once per (name, height, bold): the pictures switch
   // fonts often. The cache lives with the canvas, so no font outlives the
   // application object.
-  auto key = std::make_tuple(schriftname, hoehe, fett);
+  auto key = std::make_tuple(schriftname, hoehe, fett, abstand);
   auto it = schriften_.find(key);
   if (it != schriften_.end()) return it->second;
   QString name = QString::fromStdString(schriftname);
@@ -374,6 +376,7 @@ QFont Leinwand::SchriftVon(const std::string& schriftname, int hoehe, bool fett)
       f = SchriftFuer(name, p, fett);
     }
   }
+  if (abstand != 0.0) f.setLetterSpacing(QFont::AbsoluteSpacing, f.letterSpacing() + abstand);
   schriften_.emplace(key, f);
   return f;
 }
@@ -514,7 +517,7 @@ void Leinwand::Wiedergeben(QPainter& p, Farbe (*umfaerben)(Farbe, Farbe)) const 
         break;
       }
       case A::Text: {
-        const QFont f = SchriftVon(s.schrift, s.schrifthoehe, v.fett);
+        const QFont f = SchriftVon(s.schrift, s.schrifthoehe, v.fett, v.abstand);
         const QFontMetrics m(f);
         const QString text = QString::fromStdString(s.text);
         if (s.gefuellt)

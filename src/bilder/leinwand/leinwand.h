@@ -73,6 +73,9 @@ struct LSchrift {
   bool festeTeilung = false;
   Farbe farbe = kSchwarz;
   bool fett = false;
+  // Pixels added to (negative: taken from) the pitch of every character, for a display
+  // whose frames were drawn for a narrower face than the substitute font.
+  double abstand = 0.0;
 };
 
 // One recorded drawing call.
@@ -98,6 +101,7 @@ struct Vektorschritt {
   Zeichenschritt s;
   int x3 = 0, y3 = 0, x4 = 0, y4 = 0;  // Bogen: the two rays
   bool fett = false;                   // Text: bold font
+  double abstand = 0.0;                // Text: extra letter spacing
   LPinsel pinsel;                      // brush at the call (gaps of patterned lines)
   StiftModus modus = StiftModus::Kopieren;
   bool clip = false;
@@ -192,7 +196,7 @@ class Leinwand {
   void DuenneLinie(int x0, int y0, int x1, int y1);
   void Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3 = 0, int y3 = 0, int x4 = 0,
             int y4 = 0);
-  QFont SchriftVon(const std::string& name, int hoehe, bool fett) const;
+  QFont SchriftVon(const std::string& name, int hoehe, bool fett, double abstand = 0.0) const;
 
   QImage bild_;
   int px_ = 0, py_ = 0;
@@ -202,7 +206,7 @@ class Leinwand {
   std::vector<Zeichenschritt> protokoll_;
   std::vector<Vektorschritt> spur_;
   Farbe grund_ = kWeiss;
-  mutable std::map<std::tuple<std::string, int, bool>, QFont> schriften_;
+  mutable std::map<std::tuple<std::string, int, bool, double>, QFont> schriften_;
 };
 
 }  // namespace korvane

@@ -25,8 +25,8 @@
 #include "bilder/leinwand/leinwand_schrift.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
-#include "fenster/montecarlo/montecarlofeld.h"
 #include "fenster/haupt/bildausgabe.h"
+#include "fenster/montecarlo/montecarlofeld.h"
 
 namespace korvane {
 

@@ -200,6 +200,28 @@ TEST_F(TeilfunktionenTest, WerteUndRahmen) {
             "ROTEN RECHTECK");
 }
 
+// Every text ends inside its frame, with a pixel to spare: the block values in the frames at
+// x + 133 and the variable values in the box ending at 143, with the longest values there are.
+TEST_F(TeilfunktionenTest, TexteBleibenInIhrenRahmen) {
+  SetzeTyp(ds, 1, 18);  // GRAD 6: 15 values
+  for (int j = 1; j <= MAXPAR; ++j) ds.teilfkt(1).par(j) = -1.234567e-123L;
+  SetzeTyp(ds, 3, 17);  // GRAD 2 with alpha variable
+  UmschaltenVariabel(ds, 3, 2);
+  for (int k = 1; k <= VARWERTE; ++k) ds.varwert(k) = -0.2L * k;
+  Zeige();
+  int geprueft = 0;
+  for (const Zeichenschritt& t : lw.Texte()) {
+    int rahmen = 143;  // the box of the variable values
+    for (int x : {450, 592})
+      if (t.x1 >= x && t.x1 < x + 133) rahmen = x + 133;
+    const int ende = t.x1 + lw.TextWidth(t.text);
+    EXPECT_LT(ende, rahmen - 1) << t.text << " at " << t.x1;
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, 30);
+  EXPECT_EQ(TextOrt(lw, "alpha,1 = -2.000000E-001"), (Ort{10, 604}));
+}
+
 TEST_F(TeilfunktionenTest, VariablerParameterMitWertekasten) {
   SetzeTyp(ds, 4, 7);  // GRAD 1
   UmschaltenVariabel(ds, 4, 2);
