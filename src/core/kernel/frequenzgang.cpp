@@ -235,7 +235,12 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
   for (int i = 1; i <= n; ++i) {
     if (i > 1) w *= h;
     const long double omega = w * umrechnung;
-    TBetragPhase bp = polygonzug ? FrequenzgangPolygon(g, omega) : rechner.Exakt(omega);
+    // Real and imaginary parts (the Nyquist plot) come from the per-root extended evaluation:
+    // the fast double-precision phase would cost them their last bits (Im of 1/(1+j) is -0.5
+    // exactly there), and that picture is drawn once, not in the Monte-Carlo loop.
+    TBetragPhase bp = polygonzug  ? FrequenzgangPolygon(g, omega)
+                      : inDezibel ? rechner.Exakt(omega)
+                                  : FrequenzgangExakt(g, omega);
     long double a = bp.M, b = bp.phi;
     if (!inDezibel) {
       const long double r = std::pow(10.0L, bp.M / 20.0L);

@@ -100,42 +100,43 @@ Cursoranzeige& VerbindeCursor(Hauptfenster& haupt) {
   auto* bruecke = new Cursorbruecke(haupt);
   haupt.steuerung().SetzeCursorsteuerung(bruecke);
   return bruecke->anzeige;
-  void VerbindeUmrechnung(Hauptfenster & haupt, TForm6 & umrechnung) {
-    QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &umrechnung,
-                     [&umrechnung](int modus) {
-                       switch (modus) {
-                         case UMR_SUMME:
-                           umrechnung.EingabeSummenform();
-                           break;
-                         case UMR_PRODUKT:
-                           umrechnung.EingabeProduktform();
-                           break;
-                         case UMR_PBZ:
-                           umrechnung.EingabePartialbrueche();
-                           break;
-                         case UMR_ZEIT:
-                           umrechnung.EingabeZeitfunktion();
-                           break;
-                         default:
-                           break;
-                       }
-                     });
-    QObject::connect(&umrechnung, &TForm6::HauptmenueAktiv, &haupt,
-                     &Hauptfenster::SetzeHauptmenueAktiv);
-    QObject::connect(&umrechnung, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
-  }
+}
 
-  void VerbindePolynom(Hauptfenster & haupt, TPolyUmrechnung & polynom) {
-    QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &polynom, [&polynom](int modus) {
-      if (modus == UMR_POLYNOM) polynom.PolyFensterOeffnen();
-    });
-  }
+void VerbindeUmrechnung(Hauptfenster& haupt, TForm6& umrechnung) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &umrechnung, [&umrechnung](int modus) {
+    switch (modus) {
+      case UMR_SUMME:
+        umrechnung.EingabeSummenform();
+        break;
+      case UMR_PRODUKT:
+        umrechnung.EingabeProduktform();
+        break;
+      case UMR_PBZ:
+        umrechnung.EingabePartialbrueche();
+        break;
+      case UMR_ZEIT:
+        umrechnung.EingabeZeitfunktion();
+        break;
+      default:
+        break;
+    }
+  });
+  QObject::connect(&umrechnung, &TForm6::HauptmenueAktiv, &haupt,
+                   &Hauptfenster::SetzeHauptmenueAktiv);
+  QObject::connect(&umrechnung, &Festfenster::Geschlossen, &haupt, &Hauptfenster::Aktiv);
+}
 
-  void VerbindeLetztenLauf(Hauptfenster & haupt, Sitzung & sitzung, Meldungen & meldungen,
-                           const std::string& ordner) {
-    haupt.schreibeSlot99 = [&sitzung, &meldungen, ordner] {
-      SchreibeLetztenLauf(ordner, sitzung.ds, sitzung.uhr.Jetzt(), meldungen);
-    };
-  }
+void VerbindePolynom(Hauptfenster& haupt, TPolyUmrechnung& polynom) {
+  QObject::connect(&haupt, &Hauptfenster::umrechnungsBefehl, &polynom, [&polynom](int modus) {
+    if (modus == UMR_POLYNOM) polynom.PolyFensterOeffnen();
+  });
+}
+
+void VerbindeLetztenLauf(Hauptfenster& haupt, Sitzung& sitzung, Meldungen& meldungen,
+                         const std::string& ordner) {
+  haupt.schreibeSlot99 = [&sitzung, &meldungen, ordner] {
+    SchreibeLetztenLauf(ordner, sitzung.ds, sitzung.uhr.Jetzt(), meldungen);
+  };
+}
 
 }  // namespace korvane

@@ -461,6 +461,8 @@ TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
   EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
   EXPECT_TRUE(f->Optionsknopf(OK_BFKT5)->isHidden());
   EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+}
+
 TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
   QSignalSpy spy(f.get(), &Hauptfenster::umrechnungsBefehl);
   const std::pair<Befehl, int> faelle[] = {{Befehl::Polynom, UMR_POLYNOM},
