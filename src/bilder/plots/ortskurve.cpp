@@ -113,8 +113,12 @@ void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1, T
     o.Zeile({4, 0, 0, 0, 0, 4, 4, 4, 4, 0, 4});
   else
     o.Zeile({4, 0, 0, 0, 0, 4, 4, 4, 0, 4, 4});
+  // The stability margins of the open loop, as in the Bode diagram: usable with one curve, with
+  // several it explains why it refuses; not for compared data sets.
+  o.Knopfzustand(OK_BFKT2) = s.KurvenAnzahl < 0 ? KZ_VERSTECKT : KZ_FREI;
   o.Beschriftung(OK_BFKT1) = "Ü.-Fkt. anzeigen";
-  for (int knopf : {OK_BFKT2, OK_BFKT3, OK_BFKT4, OK_BFKT5}) o.Beschriftung(knopf) = "";
+  o.Beschriftung(OK_BFKT2) = "Stabilitäts-Tests";
+  for (int knopf : {OK_BFKT3, OK_BFKT4, OK_BFKT5}) o.Beschriftung(knopf) = "";
   o.Beschriftung(OK_BYACHSE2) = yachse2;
   o.Beschriftung(OK_BYACHSE1) = yachse1;
   o.Beschriftung(OK_BXACHSE) = "Frequenzbereich";

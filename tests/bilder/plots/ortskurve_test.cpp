@@ -182,9 +182,11 @@ TEST_F(Ebenenbild, OrtskurvePt1) {
   EXPECT_NE(Text("( logarithmisch äquidistante Schritte )", 170, 475), nullptr);
   EXPECT_NE(Text("ORTSKURVE    berechnet  an 701 FREQUENZPUNKTEN", 5, 586), nullptr);
 
-  const std::array<int, OPTIONSKNOEPFE> soll = {4, 0, 0, 0, 0, 4, 4, 4, 0, 4, 4};
+  // Bfkt2 carries "Stabilitäts-Tests", as in the Bode diagram.
+  const std::array<int, OPTIONSKNOEPFE> soll = {4, 4, 0, 0, 0, 4, 4, 4, 0, 4, 4};
   for (int knopf = 1; knopf <= OPTIONSKNOEPFE; ++knopf)
     EXPECT_EQ(plot.Optionen.Knopfzustand(knopf), soll[knopf - 1]) << KNOPFNAMEN[knopf];
+  EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT2), "Stabilitäts-Tests");
   EXPECT_EQ(plot.Optionen.Beschriftung(OK_BYACHSE2), "Realteil-Bereich");
   EXPECT_EQ(plot.Optionen.Beschriftung(OK_BYACHSE1), "Imag.Teil-Bereich");
 }
@@ -232,7 +234,7 @@ TEST_F(Ebenenbild, VierKurvenMitStartmarkenUndSchritten) {
   for (int k = 1; k <= 4; ++k)
     EXPECT_EQ(Rechtecke(297 + 12 * (k - 1), 144, 304 + 12 * (k - 1), 151, farben.Kurvenfarbe(k)), 1)
         << k;
-  const std::array<int, OPTIONSKNOEPFE> soll = {4, 0, 0, 0, 0, 4, 4, 4, 4, 0, 4};
+  const std::array<int, OPTIONSKNOEPFE> soll = {4, 4, 0, 0, 0, 4, 4, 4, 4, 0, 4};
   for (int knopf = 1; knopf <= OPTIONSKNOEPFE; ++knopf)
     EXPECT_EQ(plot.Optionen.Knopfzustand(knopf), soll[knopf - 1]) << KNOPFNAMEN[knopf];
   for (int k = 2; k <= 4; ++k) {
