@@ -142,7 +142,8 @@ class Auswertung {
     n_ = n;
     m_ = m;
     if (!fusioniert_ || n < 0 || n > MP_POLY_GRAD) return;
-    ka_ = Ableitungskoeffizienten(c_, n, m - 1);
+    // A simple root (m = 0) has no derivative of order m - 1: only F itself is evaluated.
+    if (m >= 1) ka_ = Ableitungskoeffizienten(c_, n, m - 1);
     kb_ = Ableitungskoeffizienten(c_, n, m);
   }
 
