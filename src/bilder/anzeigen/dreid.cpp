@@ -338,17 +338,8 @@ TDreiDDaten DreiDDaten(const TBildKontext& k) {
   const Rechenergebnis& r = k.s.ergebnis;
   const TPlotZustand& p = k.plot;
   TDreiDDaten d;
-  const auto liste = [](const TNullstellenErgebnis& e) {
-    TWurzelliste w;
-    w.n = std::clamp(e.Gefunden, 0, PB_MAXWURZELN);
-    for (int i = 1; i <= w.n; ++i) {
-      w.Re(i) = e.Re[i];
-      w.Im(i) = e.Im[i];
-    }
-    return w;
-  };
-  d.nullstellen = liste(r.zaehler);
-  d.pole = liste(r.nenner);
+  d.nullstellen = Wurzelliste(r.zaehler);
+  d.pole = Wurzelliste(r.nenner);
   d.K_Z = r.zaehler.Leitkoeffizient;
   d.K_N = r.nenner.Leitkoeffizient;
   d.sigma_min = p.Sigma_min;

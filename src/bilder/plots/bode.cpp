@@ -460,6 +460,14 @@ bool BodePolygonUmschalten(TBildKontext& k) {
 
 // ---- the picture ---------------------------------------------------------------
 
+void Frequenzbild::Vorbereiten(TBildKontext& k, int) {
+  k.plot.Polygonzug = false;
+}
+
+TAuftrag Frequenzbild::Knopf(TBildKontext& k, int knopf) {
+  return FrequenzfamilieKnopf(k, knopf);
+}
+
 void Bodebild::Vorbereiten(TBildKontext& k, int) {
   k.plot.Polygonzug = false;
   k.plot.Reservenmarken = false;

@@ -69,6 +69,14 @@ class Bodebild : public Bild {
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
 };
 
+// The base of the Nyquist plot and the Nichols diagram: a menu command starts them with the exact
+// curves, and their option buttons are the ones all frequency pictures share.
+class Frequenzbild : public Bild {
+ public:
+  void Vorbereiten(TBildKontext& k, int signal) override;
+  TAuftrag Knopf(TBildKontext& k, int knopf) override;
+};
+
 // The option buttons the frequency pictures (Bode, Nyquist, Nichols) share: the display of the
 // transfer function and the range windows of their three axes.
 TAuftrag FrequenzfamilieKnopf(TBildKontext& k, int knopf);

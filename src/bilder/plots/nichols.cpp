@@ -170,20 +170,12 @@ void NaechsterNicholsverlauf(TBildKontext& k, int kurve) {
                      TKurvenSpeicher::BetragZeile(kurve));
 }
 
-void Nicholsbild::Vorbereiten(TBildKontext& k, int) {
-  k.plot.Polygonzug = false;
-}
-
 bool Nicholsbild::Zeichnen(TBildKontext& k) {
   return ZeichneNichols(k);
 }
 
 void Nicholsbild::ZeichneKurve(TBildKontext& k, int kurve) {
   NaechsterNicholsverlauf(k, kurve);
-}
-
-TAuftrag Nicholsbild::Knopf(TBildKontext& k, int knopf) {
-  return FrequenzfamilieKnopf(k, knopf);
 }
 
 }  // namespace korvane

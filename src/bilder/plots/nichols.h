@@ -22,13 +22,10 @@ bool ZeichneNichols(TBildKontext& k);
 void NicholsZeichnen(TBildKontext& k);
 void NaechsterNicholsverlauf(TBildKontext& k, int kurve);
 
-class Nicholsbild : public Bild {
+class Nicholsbild : public Frequenzbild {
  public:
-  // A menu command starts the frequency pictures with the exact curves.
-  void Vorbereiten(TBildKontext& k, int signal) override;
   bool Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
-  TAuftrag Knopf(TBildKontext& k, int knopf) override;
 };
 
 }  // namespace korvane

@@ -258,20 +258,12 @@ void NaechsteOrtskurve(TBildKontext& k, int kurve) {
                      TKurvenSpeicher::PhasenZeile(kurve));
 }
 
-void Ortskurvenbild::Vorbereiten(TBildKontext& k, int) {
-  k.plot.Polygonzug = false;
-}
-
 bool Ortskurvenbild::Zeichnen(TBildKontext& k) {
   return ZeichneOrtskurve(k);
 }
 
 void Ortskurvenbild::ZeichneKurve(TBildKontext& k, int kurve) {
   NaechsteOrtskurve(k, kurve);
-}
-
-TAuftrag Ortskurvenbild::Knopf(TBildKontext& k, int knopf) {
-  return FrequenzfamilieKnopf(k, knopf);
 }
 
 }  // namespace korvane

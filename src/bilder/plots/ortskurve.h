@@ -8,6 +8,7 @@
 
 #include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
+#include "bilder/plots/bode.h"
 #include "bilder/plots/plotrahmen.h"
 
 namespace korvane {
@@ -59,13 +60,10 @@ bool ZeichneOrtskurve(TBildKontext& k);
 void OrtskurveZeichnen(TBildKontext& k);
 void NaechsteOrtskurve(TBildKontext& k, int kurve);
 
-class Ortskurvenbild : public Bild {
+class Ortskurvenbild : public Frequenzbild {
  public:
-  // A menu command starts the frequency pictures with the exact curves.
-  void Vorbereiten(TBildKontext& k, int signal) override;
   bool Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
-  TAuftrag Knopf(TBildKontext& k, int knopf) override;
 };
 
 }  // namespace korvane

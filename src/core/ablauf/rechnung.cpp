@@ -25,16 +25,6 @@ TPolynom AusKoeffizienten(const std::array<long double, 3>& c) {
   return p;
 }
 
-TWurzelliste AlsListe(const TNullstellenErgebnis& e) {
-  TWurzelliste w;
-  w.n = std::clamp(e.Gefunden, 0, PB_MAXWURZELN);
-  for (int i = 1; i <= w.n; ++i) {
-    w.Re(i) = e.Re[i];
-    w.Im(i) = e.Im[i];
-  }
-  return w;
-}
-
 TZeitgitter ZeitgitterVon(const TDatensatz& ds) {
   return {ds.nzeit, ds.tmin, ds.tmax};
 }
@@ -114,7 +104,7 @@ bool Zeitkurve(Sitzung& s, const TEingangsbild& eingang, int k, const TZeitgitte
     pbz.Im(i) = r.polgruppen.Im[i];
     pbz.Vielfachheit(i) = r.polgruppen.Vielfachheit[i];
   }
-  r.restnullstellen = AlsListe(r.zaehler);
+  r.restnullstellen = Wurzelliste(r.zaehler);
   PolNullKuerzen(r.restnullstellen, pbz);
   Partialbruchzerlegung(r.restnullstellen, r.zaehler.Leitkoeffizient, r.nenner.Leitkoeffizient,
                         pbz);
@@ -130,8 +120,8 @@ bool Frequenzkurve(Sitzung& s, std::vector<TWurzelform>& formen, Meldungen& meld
   if (!WurzelnSuchen(s, tf.Z, tf.N, false, meldungen)) return false;
 
   TWurzelform g;
-  g.nullstellen = AlsListe(r.zaehler);
-  g.pole = AlsListe(r.nenner);
+  g.nullstellen = Wurzelliste(r.zaehler);
+  g.pole = Wurzelliste(r.nenner);
   g.K_Z = r.zaehler.Leitkoeffizient;
   g.K_N = r.nenner.Leitkoeffizient;
   r.Alle_Wurzeln_reell = true;
@@ -369,6 +359,16 @@ int TeilverlaeufeBerechnen(Sitzung& s) {
   ZeitverlaufBerechnen(r.pbz, r.zeitgitter, 1, s.kurven);
   s.KurvenAnzahl = TeilverlaeufeBerechnen(r.pbz, r.zeitgitter, s.kurven);
   return s.KurvenAnzahl;
+}
+
+TWurzelliste Wurzelliste(const TNullstellenErgebnis& e) {
+  TWurzelliste w;
+  w.n = std::clamp(e.Gefunden, 0, PB_MAXWURZELN);
+  for (int i = 1; i <= w.n; ++i) {
+    w.Re(i) = e.Re[i];
+    w.Im(i) = e.Im[i];
+  }
+  return w;
 }
 
 }  // namespace korvane

@@ -146,4 +146,7 @@ int TeilverlaeufeBerechnen(Sitzung& s);
 // The message for a listed data set (number j in the list) with a variable parameter.
 std::string ParametervariationsMeldung(int j);
 
+// The roots of a search as the partial fractions and frequency responses take them.
+TWurzelliste Wurzelliste(const TNullstellenErgebnis& e);
+
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ablauf/rechnung.h"
 #include "core/kernel/nullstelle.h"
 #include "core/kernel/partialbruch.h"
 #include "core/kernel/polynom.h"
@@ -10,20 +11,6 @@
 #include "core/plattform/meldungen.h"
 
 namespace korvane {
-
-namespace {
-
-TWurzelliste AlsListe(const TNullstellenErgebnis& e) {
-  TWurzelliste w;
-  w.n = std::clamp(e.Gefunden, 0, PB_MAXWURZELN);
-  for (int i = 1; i <= w.n; ++i) {
-    w.Re(i) = e.Re[i];
-    w.Im(i) = e.Im[i];
-  }
-  return w;
-}
-
-}  // namespace
 
 std::string KennwerteVerbotAs() {
   return "Die Kennwerte der Sprungantwort gelten für G( s ).\r"
@@ -81,7 +68,7 @@ TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
     pbz.Im(i) = gruppen.Im[i];
     pbz.Vielfachheit(i) = gruppen.Vielfachheit[i];
   }
-  TWurzelliste rest = AlsListe(z);
+  TWurzelliste rest = Wurzelliste(z);
   PolNullKuerzen(rest, pbz);
 
   // After cancelling the zeros: the pole of the step at 0 must be simple and every other pole

@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ablauf/rechnung.h"
 #include "core/kernel/polynom.h"
 #include "core/model/datensatz.h"
 #include "core/plattform/meldungen.h"
 
 namespace korvane {
-
-namespace {
-
-TWurzelliste AlsListe(const TNullstellenErgebnis& e) {
-  TWurzelliste w;
-  w.n = std::clamp(e.Gefunden, 0, PB_MAXWURZELN);
-  for (int i = 1; i <= w.n; ++i) {
-    w.Re(i) = e.Re[i];
-    w.Im(i) = e.Im[i];
-  }
-  return w;
-}
-
-}  // namespace
 
 std::string StabilitaetsVerbotAs() {
   return "Die Stabilitäts-Tests gelten für den offenen Kreis G( s ).\r"
@@ -56,8 +43,8 @@ TStabilitaetsTest StabilitaetsTest(const TDatensatz& ds, Zufall& zufall, Meldung
   if (!z.OK) return MeldeNullstellenFehler(meldungen), t;
   const TNullstellenErgebnis n = MP_NULLSTELLE(tf.N, zufall, meldungen);
   if (!n.OK) return MeldeNullstellenFehler(meldungen), t;
-  t.offen.nullstellen = AlsListe(z);
-  t.offen.pole = AlsListe(n);
+  t.offen.nullstellen = Wurzelliste(z);
+  t.offen.pole = Wurzelliste(n);
   t.offen.K_Z = z.Leitkoeffizient;
   t.offen.K_N = n.Leitkoeffizient;
   t.reserven = StabilitaetsReserven(t.offen);
