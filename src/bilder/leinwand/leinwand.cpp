@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 #include "bilder/leinwand/leinwand_schrift.h"
 
@@ -212,8 +216,200 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
   }
 }
 
-void Leinwand::LineTo(int x, int y) {
+// A wide pen strokes round-capped outlines, which QPainter flattens into polygons for every
+// segment: a curve of a Monte-Carlo picture would spend most of its time there. So short segments
+// take the pixels QPainter sets for them from a cache, filled by letting QPainter draw the segment
+// on a probe image:
+//   - A slanted segment runs from pixel centre to pixel centre and its outline passes through no
+//     pixel centre, so a whole-pixel shift moves its pixels exactly: the pattern depends only on
+//     (dx, dy) and the width and is drawn once on a small image.
+//   - A horizontal or vertical outline runs through pixel centres, and which of those QPainter
+//     sets depends on where the segment lies. Its pattern is drawn at the segment's own place
+//     on a probe of the canvas's size, clipped like the canvas, and kept for that place: the 500
+//     curves of a Monte-Carlo picture cross the same places again and again.
+struct Leinwand::Linienmuster {
+  using Muster = std::vector<std::pair<int, int>>;  // offsets from the start pixel
+  static constexpr int kSpanne = 64;     // longest dx, dy kept (axes and frames are drawn directly)
+  static constexpr int kBreiteste = 16;  // widest pen kept
+  // Slanted patterns by width, then by (dx, dy): filled as met.
+  std::array<std::vector<std::unique_ptr<Muster>>, kBreiteste + 1> schraeg;
+  std::unordered_map<std::uint64_t, Muster> gerade;
+  // The probe of the straight segments, black, with a painter kept open on it; the clip
+  // regions met so far (none for no clip), whose number is part of the key.
+  QImage probe;
+  std::unique_ptr<QPainter> maler;
+  std::vector<std::optional<QRect>> clips;
+  int clipNr = -1;  // the probe painter's clip
+  int breite = 0;
+
+  static constexpr std::size_t kGrenze = 200000;  // kept places before the cache starts anew
+
+  static constexpr int kClips = 8;
+
+  static std::uint64_t Schluessel(int x0, int y0, int dx, int dy, int b, int clipNr = 0) {
+    return (static_cast<std::uint64_t>(clipNr) << 56) |
+           (static_cast<std::uint64_t>(x0 + 65536) << 39) |
+           (static_cast<std::uint64_t>(y0 + 65536) << 21) |
+           (static_cast<std::uint64_t>(dx + 128) << 13) |
+           (static_cast<std::uint64_t>(dy + 128) << 5) | static_cast<std::uint64_t>(b);
+  }
+
+  static QPen Stift(int b) {
+    QPen pen(Qt::white);
+    pen.setWidth(b);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+  }
+
+  static void Ablesen(QImage& bild, int l, int t, int r, int u, int x0, int y0, Muster& m) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, bild.width());
+    u = std::min(u, bild.height());
+    for (int y = t; y < u; ++y) {
+      QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+      for (int x = l; x < r; ++x) {
+        if ((zeile[x] & 0xFFFFFFu) != 0) {
+          m.emplace_back(x - x0, y - y0);
+          zeile[x] = 0xFF000000u;
+        }
+      }
+    }
+  }
+
+  const Muster& Schraeg(int dx, int dy, int b) {
+    std::vector<std::unique_ptr<Muster>>& zuBreite = schraeg[b];
+    if (zuBreite.empty()) zuBreite.resize((2 * kSpanne + 1) * (2 * kSpanne + 1));
+    std::unique_ptr<Muster>& platz = zuBreite[(dy + kSpanne) * (2 * kSpanne + 1) + dx + kSpanne];
+    if (platz) return *platz;
+    const int rand = b + 2;
+    const int ox = rand + std::max(0, -dx), oy = rand + std::max(0, -dy);
+    QImage bild(std::abs(dx) + 2 * rand + 1, std::abs(dy) + 2 * rand + 1, QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    {
+      QPainter p(&bild);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(Stift(b));
+      p.drawLine(QPointF(ox + 0.5, oy + 0.5), QPointF(ox + dx + 0.5, oy + dy + 0.5));
+    }
+    platz = std::make_unique<Muster>();
+    Ablesen(bild, 0, 0, bild.width(), bild.height(), ox, oy, *platz);
+    return *platz;
+  }
+
+  const Muster& Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy, int b) {
+    std::optional<QRect> c;
+    if (lw.clipAn_) c = QRect(lw.clipL_, lw.clipT_, lw.clipR_ - lw.clipL_, lw.clipB_ - lw.clipT_);
+    auto nr = std::find(clips.begin(), clips.end(), c);
+    if (probe.size() != lw.bild_.size() || gerade.size() >= kGrenze ||
+        (nr == clips.end() && clips.size() >= kClips)) {
+      maler.reset();
+      gerade.clear();
+      clips.clear();
+      if (probe.size() != lw.bild_.size()) probe = QImage(lw.bild_.size(), QImage::Format_RGB32);
+      probe.fill(Qt::black);
+      nr = clips.end();
+    }
+    if (!maler) {
+      maler = std::make_unique<QPainter>(&probe);
+      maler->setRenderHint(QPainter::Antialiasing, false);
+      clipNr = -1;
+      breite = 0;
+    }
+    if (nr == clips.end()) nr = clips.insert(clips.end(), c);
+    const int n = static_cast<int>(nr - clips.begin());
+    if (n != clipNr) {
+      if (c)
+        maler->setClipRect(*c);
+      else
+        maler->setClipping(false);
+      clipNr = n;
+    }
+    const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, n);
+    auto it = gerade.find(k);
+    if (it != gerade.end()) return it->second;
+    if (breite != b) {
+      maler->setPen(Stift(b));
+      breite = b;
+    }
+    maler->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x0 + dx + 0.5, y0 + dy + 0.5));
+    Muster m;
+    const int rand = b + 2;
+    Ablesen(probe, std::min(x0, x0 + dx) - rand, std::min(y0, y0 + dy) - rand,
+            std::max(x0, x0 + dx) + rand + 1, std::max(y0, y0 + dy) + rand + 1, x0, y0, m);
+    return gerade.emplace(k, std::move(m)).first->second;
+  }
+};
+
+void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
+  const int b = std::max(1, stift.breite);
+  const int dx = x1 - x0, dy = y1 - y0;
+  constexpr int kWeit = 32767;
+  if (stift.modus != StiftModus::Kopieren || std::abs(dx) > Linienmuster::kSpanne ||
+      std::abs(dy) > Linienmuster::kSpanne || b > Linienmuster::kBreiteste ||
+      std::abs(x0) > kWeit || std::abs(y0) > kWeit) {
+    QPainter p(&bild_);
+    Vorbereiten(p);
+    StiftSetzen(p);
+    p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+    return;
+  }
+  if (!muster_) muster_ = std::make_unique<Linienmuster>();
+  const Linienmuster::Muster& m =
+      dx != 0 && dy != 0 ? muster_->Schraeg(dx, dy, b) : muster_->Gerade(*this, x0, y0, dx, dy, b);
+  int l = 0, t = 0, r = bild_.width(), u = bild_.height();
+  if (clipAn_) {
+    l = std::max(l, clipL_);
+    t = std::max(t, clipT_);
+    r = std::min(r, clipR_);
+    u = std::min(u, clipB_);
+  }
+  const QRgb farbe = 0xFF000000u | stift.farbe;
+  for (const auto& [mx, my] : m) {
+    const int x = x0 + mx, y = y0 + my;
+    if (x >= l && x < r && y >= t && y < u) reinterpret_cast<QRgb*>(bild_.scanLine(y))[x] = farbe;
+  }
+}
+
+void Leinwand::MerkeLinie(int x, int y) {
+  if (!spur_.empty() && stift.modus == StiftModus::Kopieren) {
+    Vektorschritt& v = spur_.back();
+    const auto [ex, ey] = v.zug.empty() ? std::pair{v.s.x2, v.s.y2} : v.zug.back();
+    const bool gleicheClip =
+        v.clip == clipAn_ && (!clipAn_ || (v.clipL == clipL_ && v.clipT == clipT_ &&
+                                           v.clipR == clipR_ && v.clipB == clipB_));
+    if (v.s.art == Zeichenschritt::Art::Linie && ex == px_ && ey == py_ &&
+        v.s.farbe == stift.farbe && v.s.breite == stift.breite && v.s.stil == stift.stil &&
+        v.pinsel.farbe == pinsel.farbe && v.pinsel.stil == pinsel.stil && gleicheClip) {
+      const int rand = std::max(1, stift.breite);
+      v.zug.emplace_back(x, y);
+      v.l = std::min(v.l, x - rand);
+      v.t = std::min(v.t, y - rand);
+      v.r = std::max(v.r, x + rand + 1);
+      v.b = std::max(v.b, y + rand + 1);
+      if (protokollAn_)
+        protokoll_.push_back({Zeichenschritt::Art::Linie,
+                              px_,
+                              py_,
+                              x,
+                              y,
+                              stift.farbe,
+                              0,
+                              false,
+                              stift.breite,
+                              stift.stil,
+                              {},
+                              {},
+                              0});
+      return;
+    }
+  }
   MerkeFigur(Zeichenschritt::Art::Linie, px_, py_, x, y, false);
+}
+
+void Leinwand::LineTo(int x, int y) {
+  MerkeLinie(x, y);
   if (x != px_ || y != py_) {
     // Far-off ends (beyond what any picture maps to) are left to QPainter's
     // clipping rather than stepped pixel by pixel.
@@ -222,6 +418,8 @@ void Leinwand::LineTo(int x, int y) {
                       std::abs(y) > kWeit;
     if (std::max(1, stift.breite) == 1 && !weit) {
       DuenneLinie(px_, py_, x, y);
+    } else if (!weit) {
+      BreiteLinie(px_, py_, x, y);
     } else {
       QPainter p(&bild_);
       Vorbereiten(p);
@@ -477,11 +675,21 @@ void Leinwand::Wiedergeben(QPainter& p, Farbe (*umfaerben)(Farbe, Farbe)) const 
     const int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
     const int w = std::abs(s.x2 - s.x1), h = std::abs(s.y2 - s.y1);
     switch (s.art) {
-      case A::Linie:
-        if (s.x1 == s.x2 && s.y1 == s.y2) break;
+      case A::Linie: {
         p.setPen(stift);
-        p.drawLine(QPointF(s.x1 + 0.5, s.y1 + 0.5), QPointF(s.x2 + 0.5, s.y2 + 0.5));
+        auto strecke = [&](int x1, int y1, int x2, int y2) {
+          if (x1 != x2 || y1 != y2)
+            p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        };
+        strecke(s.x1, s.y1, s.x2, s.y2);
+        int x = s.x2, y = s.y2;
+        for (const auto& [nx, ny] : v.zug) {
+          strecke(x, y, nx, ny);
+          x = nx;
+          y = ny;
+        }
         break;
+      }
       case A::Rechteck:
       case A::Ellipse:
         if (w < 1 || h < 1) break;

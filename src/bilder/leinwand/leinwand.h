@@ -38,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/plattform/farbe.h"
@@ -100,9 +101,12 @@ struct Zeichenschritt {
 struct Vektorschritt {
   Zeichenschritt s;
   int x3 = 0, y3 = 0, x4 = 0, y4 = 0;  // Bogen: the two rays
-  bool fett = false;                   // Text: bold font
-  double abstand = 0.0;                // Text: extra letter spacing
-  LPinsel pinsel;                      // brush at the call (gaps of patterned lines)
+  // Linie: further end points. A curve drawn as a chain of LineTo calls in one pen is kept as one
+  // step, s.x1/s.y1 -> s.x2/s.y2 -> zug[0] -> zug[1] ..., and replayed segment by segment.
+  std::vector<std::pair<int, int>> zug;
+  bool fett = false;     // Text: bold font
+  double abstand = 0.0;  // Text: extra letter spacing
+  LPinsel pinsel;        // brush at the call (gaps of patterned lines)
   StiftModus modus = StiftModus::Kopieren;
   bool clip = false;
   int clipL = 0, clipT = 0, clipR = 0, clipB = 0;
@@ -194,6 +198,12 @@ class Leinwand {
   // Records a figure drawn with the pen (and, for closed figures, the brush).
   void MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, bool mitPinsel);
   void DuenneLinie(int x0, int y0, int x1, int y1);
+  // A line of a wider pen, drawn from the pixel pattern QPainter gives that line (see
+  // BreiteLinie in the .cpp file).
+  void BreiteLinie(int x0, int y0, int x1, int y1);
+  // Records the line from the pen position to (x, y): continues the last step when it is a line
+  // in the same pen that ends where this one starts.
+  void MerkeLinie(int x, int y);
   void Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3 = 0, int y3 = 0, int x4 = 0,
             int y4 = 0);
   QFont SchriftVon(const std::string& name, int hoehe, bool fett, double abstand = 0.0) const;
@@ -207,6 +217,9 @@ class Leinwand {
   std::vector<Vektorschritt> spur_;
   Farbe grund_ = kWeiss;
   mutable std::map<std::tuple<std::string, int, bool, double>, QFont> schriften_;
+  // Pixel patterns of wide short lines, see BreiteLinie.
+  struct Linienmuster;
+  std::unique_ptr<Linienmuster> muster_;
 };
 
 }  // namespace korvane

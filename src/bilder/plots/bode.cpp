@@ -1,6 +1,7 @@
 #include "bilder/plots/bode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -415,11 +416,14 @@ void NaechsterBodeverlauf(TBildKontext& k, int kurve) {
   const TKurvenAngabe angabe{plot.Markenabstand, s.KurvenAnzahl, kurve, false, false,
                              s.MonteCarloAktiv};
   const TKurvenSpeicher& kv = s.kurven;
+  // The abscissa of both fields: the logarithm of each frequency, taken once per curve.
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> lgw;
+  for (int i = 1; i <= punkte; ++i) lgw[i] = std::log10(kv.Wert(1, i));
   auto feld = [&](const TPlotRahmen& r, const TWertebereich& bereich, int zeile) {
     KurvenClipSetzen(lw, r);
     for (int i = 1; i < punkte; ++i)
-      ZeichneAbschnitt(lw, r, 0, 0, std::log10(kv.Wert(1, i)), kv.Wert(zeile, i),
-                       std::log10(kv.Wert(1, i + 1)), kv.Wert(zeile, i + 1), bereich, i, angabe);
+      ZeichneAbschnitt(lw, r, 0, 0, lgw[i], kv.Wert(zeile, i), lgw[i + 1], kv.Wert(zeile, i + 1),
+                       bereich, i, angabe);
     ClipZuruecksetzen(lw);
   };
   feld(plot.Feld, plot.Bereich, betragZeile);

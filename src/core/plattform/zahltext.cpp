@@ -291,6 +291,15 @@ long long RundeBegrenzt(long double x, long long lo, long long hi, long long bei
   if (std::isnan(x)) return beiNaN;
   if (x <= static_cast<long double>(lo)) return lo;
   if (x >= static_cast<long double>(hi)) return hi;
+  // Half away from zero as std::round, without the library call (pixel mapping rounds every
+  // point of every curve). The fraction x - trunc(x) of a floating-point number is exact.
+  if (std::fabs(x) < 0x1p62L) {
+    long long g = static_cast<long long>(x);
+    const long double rest = x - static_cast<long double>(g);
+    if (rest >= 0.5L) ++g;
+    if (rest <= -0.5L) --g;
+    return g;
+  }
   return static_cast<long long>(std::round(x));
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,54 @@ TEST_F(LeinwandTest, ProtokollHaeltTexteUndLinienFest) {
 
   lw.Leeren(kGrund);
   EXPECT_TRUE(lw.Protokoll().empty());
+}
+
+TEST(BreiteLinien, GleichenQPainterPixelGenau) {
+  // Wide lines come from a pattern cache, not from QPainter per segment: the pixels must be the
+  // ones QPainter sets, for every direction (horizontal and vertical ones depend on the place),
+  // width, clip and place, also where a curve passes a place again (a cache hit).
+  std::mt19937 zufall(160548);
+  auto z = [&](int lo, int hi) { return lo + static_cast<int>(zufall() % (hi - lo + 1)); };
+  for (int durchgang = 0; durchgang < 6; ++durchgang) {
+    SCOPED_TRACE("Durchgang " + std::to_string(durchgang));
+    Leinwand lw;
+    lw.Leeren(kWeiss);
+    QImage soll(lw.Breite(), lw.Hoehe(), QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    const bool mitClip = durchgang % 2 == 1;
+    const QRect clip(QPoint(z(0, 300), z(0, 200)), QPoint(z(600, 1023), z(400, 739)));
+    if (mitClip) lw.Clip(clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1);
+    // A few hundred places, met several times each, as overlapping curves meet them.
+    std::vector<std::pair<int, int>> orte;
+    for (int i = 0; i < 300; ++i) orte.emplace_back(z(-20, 1040), z(-20, 760));
+    for (int n = 0; n < 4000; ++n) {
+      const auto [x0, y0] = orte[zufall() % orte.size()];
+      int dx = z(-12, 12), dy = z(-12, 12);
+      if (n % 3 == 0) (n % 2 ? dx : dy) = 0;  // many horizontal and vertical segments
+      if (n % 97 == 0) dx = z(-300, 300);     // now and then a long one
+      const int breite = n % 11 == 0 ? z(3, 5) : 2;
+      const Farbe farbe = n % 2 ? kSchwarz : kRot;
+      lw.stift = LStift{farbe, breite, StiftStil::Durchgezogen, StiftModus::Kopieren};
+      lw.MoveTo(x0, y0);
+      lw.LineTo(x0 + dx, y0 + dy);
+
+      QPainter p(&soll);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      if (mitClip) p.setClipRect(clip);
+      QPen pen(QColor(RotAnteil(farbe), GruenAnteil(farbe), BlauAnteil(farbe)));
+      pen.setWidth(breite);
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+      if (dx != 0 || dy != 0)
+        p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x0 + dx + 0.5, y0 + dy + 0.5));
+    }
+    int abweichend = 0;
+    for (int y = 0; y < lw.Hoehe(); ++y)
+      for (int x = 0; x < lw.Breite(); ++x)
+        abweichend += (soll.pixel(x, y) & 0xFFFFFFu) != lw.Pixel(x, y);
+    EXPECT_EQ(abweichend, 0);
+  }
 }
 
 }  // namespace

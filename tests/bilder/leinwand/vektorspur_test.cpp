@@ -68,6 +68,35 @@ TEST(Vektorspur, WiedergabeTrifftDieselbenStellen) {
   EXPECT_EQ(sw.pixel(150, 125) & 0xFFFFFFu, kSchwarz);
 }
 
+TEST(Vektorspur, KurvenzugIstEinSchritt) {
+  // A curve drawn segment by segment in one pen is kept as one step and replayed segment by
+  // segment; a change of pen, a gap or another call starts a new step.
+  Leinwand lw;
+  lw.Leeren(kWeiss);
+  lw.stift = LStift{kBlau, 2, StiftStil::Durchgezogen, StiftModus::Kopieren};
+  const std::pair<int, int> punkte[] = {{100, 100}, {140, 130}, {180, 130}, {180, 180}};
+  for (int i = 0; i + 1 < 4; ++i) {
+    lw.MoveTo(punkte[i].first, punkte[i].second);
+    lw.LineTo(punkte[i + 1].first, punkte[i + 1].second);
+  }
+  lw.LineTo(180, 180);  // zero length: kept, draws nothing
+  lw.stift.farbe = kRot;
+  lw.LineTo(220, 180);
+  lw.MoveTo(300, 300);
+  lw.LineTo(320, 300);
+  ASSERT_EQ(lw.Vektorspur().size(), 3u);
+  EXPECT_EQ(lw.Vektorspur()[0].zug.size(), 3u);
+  EXPECT_EQ(lw.Vektorspur()[1].s.farbe, kRot);
+  EXPECT_TRUE(lw.Vektorspur()[2].zug.empty());
+
+  QImage bild(lw.Breite(), lw.Hoehe(), QImage::Format_RGB32);
+  QPainter p(&bild);
+  lw.Wiedergeben(p);
+  p.end();
+  for (const auto& [x, y] : {std::pair{160, 130}, {180, 155}, {200, 180}, {310, 300}, {50, 50}})
+    EXPECT_EQ(bild.pixel(x, y) & 0xFFFFFFu, lw.Pixel(x, y)) << x << "," << y;
+}
+
 TEST(Bilddatei, FormatNachNameUndText) {
   struct Fall {
     const char* name;
