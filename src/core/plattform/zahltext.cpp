@@ -291,13 +291,14 @@ long long RundeBegrenzt(long double x, long long lo, long long hi, long long bei
   if (std::isnan(x)) return beiNaN;
   if (x <= static_cast<long double>(lo)) return lo;
   if (x >= static_cast<long double>(hi)) return hi;
-  // Half away from zero as std::round, without the library call (pixel mapping rounds every
-  // point of every curve). The fraction x - trunc(x) of a floating-point number is exact.
+  // Half away from zero as std::round, but through the rounding of the current mode (to nearest,
+  // ties to even), which needs no change of the FPU's control word: the pixel mapping rounds every
+  // point of every curve. x - g is exact, so a tie shows as a remainder of exactly +-1/2.
   if (std::fabs(x) < 0x1p62L) {
-    long long g = static_cast<long long>(x);
+    long long g = std::llrint(x);
     const long double rest = x - static_cast<long double>(g);
-    if (rest >= 0.5L) ++g;
-    if (rest <= -0.5L) --g;
+    if (rest == 0.5L && x > 0) ++g;
+    if (rest == -0.5L && x < 0) --g;
     return g;
   }
   return static_cast<long long>(std::round(x));

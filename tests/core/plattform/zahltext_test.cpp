@@ -159,6 +159,10 @@ TEST(Zahltext, RundenHalbWegVonNullUndBegrenzt) {
   const Fall faelle[] = {
       {"0-dB-Linie 132.5", 132.5L, 133},
       {"-0.5", -0.5L, -1},
+      {"2.5 (gerade Nachbarn)", 2.5L, 3},
+      {"-2.5", -2.5L, -3},
+      {"-3.5", -3.5L, -4},
+      {"-2.4999", -2.4999L, -2},
       {"37.5", 37.5L, 38},
       {"knapp unter halb", 0.49999999999999999997L, 0},
       {"1E4000", 1e4000L, 10000},
