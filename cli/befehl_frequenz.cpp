@@ -16,8 +16,16 @@ namespace {
 int MonteCarloFrequenzAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, const char* achse,
                               bool json) {
   std::string text;
-  text.reserve(static_cast<std::size_t>(punkte) * (2 * kurven + 5) * 24);
-  auto zahl = [&text](long double x) { HaengeKurzeZahlAn(text, x); };
+  // Written out in pieces: the whole text of 500 curves would be some 7 MB.
+  constexpr std::size_t kStueck = 1 << 16;
+  text.reserve(kStueck + 64);
+  auto zahl = [&text](long double x) {
+    HaengeKurzeZahlAn(text, x);
+    if (text.size() >= kStueck) {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      text.clear();
+    }
+  };
   auto huelle = [&](int i, bool oben) {
     const THuelle b = Huelle(k, kurven, i, &TKurvenSpeicher::BetragZeile);
     const THuelle p = Huelle(k, kurven, i, &TKurvenSpeicher::PhasenZeile);
