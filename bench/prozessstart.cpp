@@ -1,5 +1,6 @@
 // Whole processes of korvane-cli as a script starts them: `time` and `freq` on the example data
-// set, measured from outside (wall time as the benchmark's time, the child's CPU time from
+// set, and the 500-analysis Monte-Carlo runs (step response and Bode) of the PID·PT2 loop with
+// their CSV, measured from outside (wall time as the benchmark's time, the child's CPU time from
 // wait4 as the counter cpu_ms). KORVANE_CLI_VERGLEICH=PFAD adds the same runs of another build
 // of korvane-cli, for a before/after comparison in one run.
 #include <benchmark/benchmark.h>
@@ -18,8 +19,8 @@ extern char** environ;
 
 namespace {
 
-void Lauf(benchmark::State& state, std::string programm, std::string befehl) {
-  std::vector<std::string> teile = {programm, befehl, KORVANE_BEISPIEL};
+void Lauf(benchmark::State& state, std::string programm, std::vector<std::string> teile) {
+  teile.insert(teile.begin(), programm);
   std::vector<char*> argv;
   for (auto& t : teile) argv.push_back(t.data());
   argv.push_back(nullptr);
@@ -55,10 +56,17 @@ void Lauf(benchmark::State& state, std::string programm, std::string befehl) {
 const bool registriert = [] {
   std::vector<std::pair<std::string, std::string>> programme = {{"jetzt", KORVANE_CLI}};
   if (const char* v = std::getenv("KORVANE_CLI_VERGLEICH")) programme.push_back({"vergleich", v});
+  const std::vector<std::pair<std::string, std::vector<std::string>>> laeufe = {
+      {"time", {"time", KORVANE_BEISPIEL}},
+      {"freq", {"freq", KORVANE_BEISPIEL}},
+      {"time_montecarlo500",
+       {"time", KORVANE_PIDPT2, "--input", "step", "--montecarlo", "500,0.05"}},
+      {"freq_montecarlo500", {"freq", KORVANE_PIDPT2, "--montecarlo", "500,0.05"}},
+  };
   for (const auto& [name, pfad] : programme)
-    for (const char* befehl : {"time", "freq"})
-      benchmark::RegisterBenchmark(("BM_Prozess_" + std::string(befehl) + "/" + name).c_str(), Lauf,
-                                   pfad, std::string(befehl))
+    for (const auto& [lauf, argumente] : laeufe)
+      benchmark::RegisterBenchmark(("BM_Prozess_" + lauf + "/" + name).c_str(), Lauf, pfad,
+                                   argumente)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   return true;
