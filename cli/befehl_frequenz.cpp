@@ -16,16 +16,8 @@ namespace {
 int MonteCarloFrequenzAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, const char* achse,
                               bool json) {
   std::string text;
-  // Written out in pieces: the whole text of 500 curves would be some 7 MB.
-  constexpr std::size_t kStueck = 1 << 16;
-  text.reserve(kStueck + 64);
-  auto zahl = [&text](long double x) {
-    HaengeKurzeZahlAn(text, x);
-    if (text.size() >= kStueck) {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      text.clear();
-    }
-  };
+  text.reserve(kAusgabeStueck + 64);
+  auto zahl = [&text](long double x) { HaengeKurzeZahlAnUndGibAus(text, x); };
   auto huelle = [&](int i, bool oben) {
     const THuelle b = Huelle(k, kurven, i, &TKurvenSpeicher::BetragZeile);
     const THuelle p = Huelle(k, kurven, i, &TKurvenSpeicher::PhasenZeile);

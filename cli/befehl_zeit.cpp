@@ -14,16 +14,8 @@ namespace {
 // A Monte-Carlo run: curve 1 nominal, the samples, then the upper and the lower envelope.
 int MonteCarloZeitAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, bool json) {
   std::string text;
-  // Written out in pieces: the whole text of 500 curves would be some 7 MB.
-  constexpr std::size_t kStueck = 1 << 16;
-  text.reserve(kStueck + 64);
-  auto zahl = [&text](long double x) {
-    HaengeKurzeZahlAn(text, x);
-    if (text.size() >= kStueck) {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      text.clear();
-    }
-  };
+  text.reserve(kAusgabeStueck + 64);
+  auto zahl = [&text](long double x) { HaengeKurzeZahlAnUndGibAus(text, x); };
   if (json) {
     text += "{\"valid\": true, \"t\": [";
     for (int i = 1; i <= punkte; ++i) {

@@ -145,6 +145,14 @@ void HaengeKurzeZahlAn(std::string& text, long double x) {
   text.append(puffer, r.ptr);
 }
 
+void HaengeKurzeZahlAnUndGibAus(std::string& text, long double x) {
+  HaengeKurzeZahlAn(text, x);
+  if (text.size() >= kAusgabeStueck) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    text.clear();
+  }
+}
+
 void WarnungUnvollstaendig() {
   std::fprintf(stderr,
                "  Die dargestellte Zeitfunktion ist\nnicht richtig oder nicht vollständig !\n"

@@ -58,6 +58,10 @@ std::string Zahl(long double x);
 // Appends x in the shortest text that reads back as the same double (Monte-Carlo output: hundreds
 // of thousands of numbers, whose tolerances make digits beyond double precision meaningless).
 void HaengeKurzeZahlAn(std::string& text, long double x);
+// The same for long outputs (the 500 curves of a Monte-Carlo run come to some 7 MB): once the text
+// holds kAusgabeStueck bytes it is written to standard output and emptied.
+inline constexpr std::size_t kAusgabeStueck = 1 << 16;
+void HaengeKurzeZahlAnUndGibAus(std::string& text, long double x);
 
 // The warning the time plot shows when the time function lacks its Dirac or polynomial part.
 void WarnungUnvollstaendig();
