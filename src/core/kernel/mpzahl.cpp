@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/plattform/meldungen.h"
 
 namespace korvane {
@@ -143,44 +147,58 @@ int MP_VERGLEICH(const TMPZahl& a, const TMPZahl& b) {
 
 namespace {
 
+// Limbs are 0..10^8-1, so a limb sum with its carry stays below 2 * 10^8 and
+// every carry or borrow is 0 or 1. The carries and the final shift are
+// formed without branches: which way they go depends on the digits alone and
+// cannot be predicted.
+
+// Limb r - d of b, 0 before its first limb (d = a.Exponent - b.Exponent >= 0).
+inline std::int64_t Ausgerichtet(const TMPZahl& b, std::int64_t d, int r) {
+  const std::int64_t j = r - d;
+  const std::int64_t z = b.Ziffern[j < 0 ? 0 : j];
+  return j < 0 ? 0 : z;
+}
+
 // The digits of |a| + |b| (a.Exponent >= b.Exponent) with the sign of a, not yet clamped.
 TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
-  TMPZahl c = a;
-  std::int32_t d = a.Exponent - b.Exponent;
-  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] += b.Ziffern[r - d];
+  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  std::int64_t z[L];
+  std::int64_t uebertrag = 0;
   for (int r = L - 1; r >= 1; --r) {
-    if (c.Ziffern[r] >= MP_BASIS) {
-      c.Ziffern[r - 1] += c.Ziffern[r] / MP_BASIS;
-      c.Ziffern[r] %= MP_BASIS;
-    }
+    const std::int64_t v = a.Ziffern[r] + Ausgerichtet(b, d, r) + uebertrag;
+    uebertrag = v >= MP_BASIS;
+    z[r] = v - (uebertrag ? MP_BASIS : 0);
   }
-  if (c.Ziffern[0] >= MP_BASIS) {
-    std::int64_t uebertrag = c.Ziffern[0] / MP_BASIS;
-    c.Ziffern[0] %= MP_BASIS;
-    for (int r = L - 1; r >= 1; --r) c.Ziffern[r] = c.Ziffern[r - 1];
-    c.Ziffern[0] = uebertrag;
-    ++c.Exponent;
-  }
+  z[0] = a.Ziffern[0] + Ausgerichtet(b, d, 0) + uebertrag;
+  // A carry out of the leading limb moves every limb one place down; the last one drops.
+  const bool voll = z[0] >= MP_BASIS;
+  TMPZahl c;
+  c.Vorzeichen = a.Vorzeichen;
+  c.Exponent = a.Exponent + (voll ? 1 : 0);
+  c.Ziffern[0] = voll ? 1 : z[0];
+  c.Ziffern[1] = voll ? z[0] - MP_BASIS : z[1];
+  for (int r = 2; r < L; ++r) c.Ziffern[r] = voll ? z[r - 1] : z[r];
   return c;
 }
 
 // The digits of |a| - |b| (|a| > |b|, a.Exponent >= b.Exponent) with sign s, not yet clamped.
 TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
-  TMPZahl c = MitVorzeichen(a, s);
-  std::int32_t d = a.Exponent - b.Exponent;
-  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] -= b.Ziffern[r - d];
+  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
+  std::int64_t borgen = 0;
   for (int r = L - 1; r >= 1; --r) {
-    if (c.Ziffern[r] < 0) {
-      c.Ziffern[r] += MP_BASIS;
-      c.Ziffern[r - 1] -= 1;
-    }
+    const std::int64_t v = a.Ziffern[r] - Ausgerichtet(b, d, r) - borgen;
+    borgen = v < 0;
+    z[r] = v + (borgen ? MP_BASIS : 0);
   }
-  for (int schritt = 0; schritt < 8; ++schritt) {
-    if (c.Ziffern[0] != 0) break;
-    for (int r = 0; r < L - 1; ++r) c.Ziffern[r] = c.Ziffern[r + 1];
-    c.Ziffern[L - 1] = 0;
-    --c.Exponent;
-  }
+  z[0] = a.Ziffern[0] - Ausgerichtet(b, d, 0) - borgen;
+  // Leading zero limbs leave, at most eight of them.
+  int k = 0;
+  while (k < L - 1 && z[k] == 0) ++k;
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(s < 0 ? -1 : 1);
+  c.Exponent = a.Exponent - k;
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = z[r + k];
   return c;
 }
 
@@ -238,39 +256,63 @@ namespace {
 // every later partial product has lost exactly the digits below the ninth limb
 // of the final result. So the result equals the exact sum of all partial
 // products a[i]*b[j] with i + j <= 8, normalised once and cut below the ninth
-// limb. Column sums stay below 9 * 10^16, well inside 64 bits.
+// limb. Column sums stay below 9 * 10^16, well inside 64 bits; with the carry
+// from the column below (under 10^9) they stay exact in unsigned arithmetic,
+// and the digits of an exact integer do not depend on how it was summed.
+
+// The column sums s[k] = sum a[i]*b[j], i + j = k, k = 0..8 (s[9] is scratch).
+inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uint64_t* s) {
+#if defined(__SSE2__)
+  // Two columns per vector: limbs are below 2^27, so the unsigned 32 x 32 bit
+  // product of the low halves is the whole product. ye[k] holds y[2k], y[2k+1]
+  // for the even x[i], yu[k] holds y[2k-1], y[2k] (y[-1] = 0) for the odd ones.
+  const auto* y128 = reinterpret_cast<const __m128i*>(y);
+  const __m128i ye[5] = {_mm_loadu_si128(y128), _mm_loadu_si128(y128 + 1),
+                         _mm_loadu_si128(y128 + 2), _mm_loadu_si128(y128 + 3),
+                         _mm_set_epi64x(0, y[8])};
+  const __m128i yu[5] = {_mm_set_epi64x(y[0], 0),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 1)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 3)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 5)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 7))};
+  __m128i summe[5] = {};
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m128i xi = _mm_set1_epi64x(x[i]);
+    const __m128i* yy = i % 2 == 0 ? ye : yu;
+#pragma GCC unroll 5
+    for (int p = i / 2; p < 5; ++p)
+      summe[p] = _mm_add_epi64(summe[p], _mm_mul_epu32(xi, yy[p - i / 2]));
+  }
+  for (int p = 0; p < 5; ++p) _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 2 * p), summe[p]);
+#else
+  for (int k = 0; k <= L; ++k) s[k] = 0;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < L - i; ++j)
+      s[i + j] += static_cast<std::uint64_t>(x[i]) * static_cast<std::uint64_t>(y[j]);
+#endif
+}
+
 // The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
 TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b, std::int64_t e) {
-  const std::int64_t* x = a.Ziffern;
-  const std::int64_t* y = b.Ziffern;
-  std::int64_t s[L];
-  s[0] = x[0] * y[0];
-  s[1] = x[0] * y[1] + x[1] * y[0];
-  s[2] = x[0] * y[2] + x[1] * y[1] + x[2] * y[0];
-  s[3] = x[0] * y[3] + x[1] * y[2] + x[2] * y[1] + x[3] * y[0];
-  s[4] = x[0] * y[4] + x[1] * y[3] + x[2] * y[2] + x[3] * y[1] + x[4] * y[0];
-  s[5] = x[0] * y[5] + x[1] * y[4] + x[2] * y[3] + x[3] * y[2] + x[4] * y[1] + x[5] * y[0];
-  s[6] = x[0] * y[6] + x[1] * y[5] + x[2] * y[4] + x[3] * y[3] + x[4] * y[2] + x[5] * y[1] +
-         x[6] * y[0];
-  s[7] = x[0] * y[7] + x[1] * y[6] + x[2] * y[5] + x[3] * y[4] + x[4] * y[3] + x[5] * y[2] +
-         x[6] * y[1] + x[7] * y[0];
-  s[8] = x[0] * y[8] + x[1] * y[7] + x[2] * y[6] + x[3] * y[5] + x[4] * y[4] + x[5] * y[3] +
-         x[6] * y[2] + x[7] * y[1] + x[8] * y[0];
+  using U = std::uint64_t;
+  constexpr U BASIS = MP_BASIS;
+  U s[L + 1];
+  Spaltensummen(a.Ziffern, b.Ziffern, s);
+  // One carry chain from the last column up.
+#pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    s[r - 1] += s[r] / MP_BASIS;
-    s[r] %= MP_BASIS;
+    s[r - 1] += s[r] / BASIS;
+    s[r] %= BASIS;
   }
+  // A leading column of 10^8 and more moves the digits one limb down; the last one drops.
+  const bool voll = s[0] >= BASIS;
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
-  if (s[0] >= MP_BASIS) {
-    c.Ziffern[0] = s[0] / MP_BASIS;
-    c.Ziffern[1] = s[0] % MP_BASIS;
-    for (int r = 2; r < L; ++r) c.Ziffern[r] = s[r - 1];
-    c.Exponent = static_cast<std::int32_t>(e + 1);
-  } else {
-    for (int r = 0; r < L; ++r) c.Ziffern[r] = s[r];
-    c.Exponent = static_cast<std::int32_t>(e);
-  }
+  c.Exponent = static_cast<std::int32_t>(voll ? e + 1 : e);
+  c.Ziffern[0] = static_cast<std::int64_t>(voll ? s[0] / BASIS : s[0]);
+  c.Ziffern[1] = static_cast<std::int64_t>(voll ? s[0] % BASIS : s[1]);
+  for (int r = 2; r < L; ++r) c.Ziffern[r] = static_cast<std::int64_t>(voll ? s[r - 1] : s[r]);
   return c;
 }
 

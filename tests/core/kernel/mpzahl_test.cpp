@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -292,6 +293,54 @@ TEST(MPZahl, ArithmetikGegenExakteReferenz) {
           mptest::HoechstensAbstand(Exakt::Aus(p), ea * eb, Exakt::Einheiten(900000000, e - 8)));
       ASSERT_EQ(p.Vorzeichen, a.Vorzeichen * b.Vorzeichen);
     }
+  }
+}
+
+TEST(MPZahl, SummeGleichExaktAufDemRasterDesGroesserenExponenten) {
+  // To the last limb: a sum or difference is the exact result of the operand
+  // with the larger exponent and the other one cut to its nine limbs, of which
+  // a carry past the front drops the last limb. Carries and borrows across all
+  // limbs, cancellations down to one limb and shifts of 0..10 limbs.
+#if KORVANE_SANITIZE
+  const int anzahl = 30000;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 200000;
+#endif
+  Zufallszahlen z(2024);
+  // x cut below 10^(8 stelle), then to its nine leading limbs, as a number of the kernel.
+  auto zahl = [](Exakt x, long long stelle) {
+    while (!x.z.empty() && x.tief < stelle) x.z.erase(x.z.begin()), ++x.tief;
+    x.Kuerzen();
+    while (x.z.size() > static_cast<std::size_t>(MP_LIMBS)) x.z.erase(x.z.begin()), ++x.tief;
+    TMPZahl r;
+    if (x.Null()) return r;
+    r.Vorzeichen = static_cast<std::int8_t>(x.vz);
+    r.Exponent = static_cast<std::int32_t>(x.Hoch() - 1);
+    for (int i = 0; i < MP_LIMBS; ++i) r.Ziffern[i] = x.Limb(x.Hoch() - 1 - i);
+    return r;
+  };
+  for (int i = 0; i < anzahl; ++i) {
+    TMPZahl a = z.Zahl(-8, 8), b = z.Zahl(-8, 8);
+    switch (z.Wuerfel(4)) {
+      case 0:  // cancellation in the leading limbs
+        b = a;
+        b.Vorzeichen = static_cast<std::int8_t>(z.Wuerfel(2) ? 1 : -1);
+        b.Ziffern[z.Wuerfel(MP_LIMBS)] = z.Limb();
+        if (b.Ziffern[0] == 0) b.Ziffern[0] = 1;
+        break;
+      case 1:
+        b.Exponent = a.Exponent - static_cast<int>(z.Wuerfel(11));
+        break;
+      default:
+        break;
+    }
+    const Exakt ea = Exakt::Aus(a), eb = Exakt::Aus(b);
+    const long long raster = std::max(a.Exponent, b.Exponent) - (MP_LIMBS - 1);
+    const Exakt ka = Exakt::Aus(zahl(ea, raster)), kb = Exakt::Aus(zahl(eb, raster));
+    ASSERT_EQ(MP_SUMME(a, b), zahl(ka + kb, raster))
+        << mptest::Zeige(a) << " + " << mptest::Zeige(b);
+    ASSERT_EQ(MP_DIFFERENZ(a, b), zahl(ka - kb, raster))
+        << mptest::Zeige(a) << " - " << mptest::Zeige(b);
   }
 }
 
