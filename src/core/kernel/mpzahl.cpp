@@ -164,20 +164,25 @@ TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
   std::int64_t z[L];
   std::int64_t uebertrag = 0;
+#pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
     const std::int64_t v = a.Ziffern[r] + Ausgerichtet(b, d, r) + uebertrag;
     uebertrag = v >= MP_BASIS;
     z[r] = v - (uebertrag ? MP_BASIS : 0);
   }
-  z[0] = a.Ziffern[0] + Ausgerichtet(b, d, 0) + uebertrag;
-  // A carry out of the leading limb moves every limb one place down; the last one drops.
-  const bool voll = z[0] >= MP_BASIS;
+  const std::int64_t z0 = a.Ziffern[0] + Ausgerichtet(b, d, 0) + uebertrag;
+  // A carry out of the leading limb moves every limb one place down; the last
+  // one drops. w holds the carry, the leading limb and the rest: the digits
+  // start at w[0] with a carry and at w[1] (the carry being 0) without.
+  const int voll = z0 >= MP_BASIS;
+  z[0] = voll ? z0 - MP_BASIS : z0;
   TMPZahl c;
   c.Vorzeichen = a.Vorzeichen;
-  c.Exponent = a.Exponent + (voll ? 1 : 0);
-  c.Ziffern[0] = voll ? 1 : z[0];
-  c.Ziffern[1] = voll ? z[0] - MP_BASIS : z[1];
-  for (int r = 2; r < L; ++r) c.Ziffern[r] = voll ? z[r - 1] : z[r];
+  c.Exponent = a.Exponent + voll;
+  std::int64_t w[L + 1];
+  w[0] = voll;
+  for (int r = 0; r < L; ++r) w[r + 1] = z[r];
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
 }
 
@@ -186,6 +191,7 @@ TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
   std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
   std::int64_t borgen = 0;
+#pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
     const std::int64_t v = a.Ziffern[r] - Ausgerichtet(b, d, r) - borgen;
     borgen = v < 0;
@@ -194,7 +200,12 @@ TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   z[0] = a.Ziffern[0] - Ausgerichtet(b, d, 0) - borgen;
   // Leading zero limbs leave, at most eight of them.
   int k = 0;
-  while (k < L - 1 && z[k] == 0) ++k;
+  bool nullen = true;
+#pragma GCC unroll 8
+  for (int r = 0; r < L - 1; ++r) {
+    nullen = nullen && z[r] == 0;
+    k += nullen;
+  }
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(s < 0 ? -1 : 1);
   c.Exponent = a.Exponent - k;
@@ -305,14 +316,19 @@ TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b, std::int64_t e) {
     s[r - 1] += s[r] / BASIS;
     s[r] %= BASIS;
   }
-  // A leading column of 10^8 and more moves the digits one limb down; the last one drops.
-  const bool voll = s[0] >= BASIS;
+  // A leading column of 10^8 and more moves the digits one limb down; the last
+  // one drops. w holds the overflow of the leading column, its limb and the
+  // rest: the digits start at w[0] with an overflow and at w[1] (the overflow
+  // being 0) without.
+  const int voll = s[0] >= BASIS;
+  std::int64_t w[L + 1];
+  w[0] = static_cast<std::int64_t>(s[0] / BASIS);
+  w[1] = static_cast<std::int64_t>(s[0] % BASIS);
+  for (int r = 1; r < L; ++r) w[r + 1] = static_cast<std::int64_t>(s[r]);
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
-  c.Exponent = static_cast<std::int32_t>(voll ? e + 1 : e);
-  c.Ziffern[0] = static_cast<std::int64_t>(voll ? s[0] / BASIS : s[0]);
-  c.Ziffern[1] = static_cast<std::int64_t>(voll ? s[0] % BASIS : s[1]);
-  for (int r = 2; r < L; ++r) c.Ziffern[r] = static_cast<std::int64_t>(voll ? s[r - 1] : s[r]);
+  c.Exponent = static_cast<std::int32_t>(e + voll);
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
 }
 
