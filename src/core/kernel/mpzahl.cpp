@@ -305,7 +305,8 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
 }
 
 // The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
-TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b, std::int64_t e) {
+[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
+                                                     std::int64_t e) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
   U s[L + 1];
@@ -342,7 +343,11 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
   return Begrenzt(Produktziffern(a, b, e));
 }
 
-TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb) {
+namespace {
+
+// The bodies of the unclamped building blocks, inlined into the Horner step.
+[[gnu::always_inline]] inline TMPZahl ProduktFrei(const TMPZahl& a, const TMPZahl& b,
+                                                  bool& ausserhalb) {
   if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
   std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
   if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
@@ -359,7 +364,8 @@ TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserha
 // magnitudes (the operand with the larger exponent first), different ones
 // subtract the smaller magnitude from the larger and keep the larger one's
 // sign, equal magnitudes give +0.
-TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb) {
+[[gnu::always_inline]] inline TMPZahl SummeFrei(const TMPZahl& a, const TMPZahl& b, int s,
+                                                bool& ausserhalb) {
   if (MP_IST_NULL(b)) return MP_IST_NULL(a) ? MP_NULLZAHL : a;
   const int vb = s * b.Vorzeichen;
   if (MP_IST_NULL(a)) return MitVorzeichen(b, vb);
@@ -375,10 +381,27 @@ TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& aus
   return c;
 }
 
+}  // namespace
+
+TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb) {
+  return ProduktFrei(a, b, ausserhalb);
+}
+
+TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb) {
+  return SummeFrei(a, b, s, ausserhalb);
+}
+
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb) {
-  return MP_SUMME_UNBEGRENZT(MP_PRODUKT_UNBEGRENZT(a, b, ausserhalb),
-                             MP_PRODUKT_UNBEGRENZT(c, d, ausserhalb), s, ausserhalb);
+  return SummeFrei(ProduktFrei(a, b, ausserhalb), ProduktFrei(c, d, ausserhalb), s, ausserhalb);
+}
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
+                      const TMPZahl& k, bool& ausserhalb) {
+  const TMPZahl xre = ProduktFrei(X, re, ausserhalb), yim = ProduktFrei(Y, im, ausserhalb);
+  const TMPZahl yre = ProduktFrei(Y, re, ausserhalb), xim = ProduktFrei(X, im, ausserhalb);
+  re = SummeFrei(SummeFrei(xre, yim, -1, ausserhalb), k, 1, ausserhalb);
+  im = SummeFrei(yre, xim, 1, ausserhalb);
 }
 
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {

@@ -99,6 +99,10 @@ TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& aus
 // d).
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb);
+// One step of a complex Horner scheme: re := X re - Y im + k and im := Y re + X im, each product
+// and sum as MP_PRODUKT_UNBEGRENZT and MP_SUMME_UNBEGRENZT form it (X re - Y im first, then + k).
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
+                      const TMPZahl& k, bool& ausserhalb);
 // a / b; b = 0 gives MP_MAX without a message; otherwise a * MP_INV(b).
 TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // 1 / a by Newton's iteration; 0 and out-of-range arguments are reported.

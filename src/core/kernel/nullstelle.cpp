@@ -88,21 +88,12 @@ TPolynom Ableitungskoeffizienten(const TPolynom& c, int n, int m) {
   return k;
 }
 
-// One complex Horner step with the unclamped multiply-add: re' = X re - Y im + k, im' = Y re + X
-// im.
-inline void HornerSchritt(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
-                          const TMPZahl& k, bool& aus) {
-  const TMPZahl re1 = MP_SUMME_UNBEGRENZT(MP_PRODUKTSUMME(X, re, Y, im, -1, aus), k, 1, aus);
-  im = MP_PRODUKTSUMME(Y, re, X, im, 1, aus);
-  re = re1;
-}
-
 // sum k[i] z^(i-lo), i = lo..n, unclamped; false when a number left the range.
 bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZahl& Y,
                 TAbleitungswert& w) {
   bool aus = false;
   TMPZahl re = k[n], im = MP_NULLZAHL;
-  for (int i = n - 1; i >= lo; --i) HornerSchritt(re, im, X, Y, k[i], aus);
+  for (int i = n - 1; i >= lo; --i) MP_HORNERSCHRITT(re, im, X, Y, k[i], aus);
   w.Re = re;
   w.Im = im;
   w.Betrag2 = MP_PRODUKTSUMME(re, re, im, im, 1, aus);
@@ -115,10 +106,10 @@ bool HornerPaarFrei(const TPolynom& ka, const TPolynom& kb, int n, int m, const 
   bool aus = false;
   TMPZahl reA = ka[n], imA = MP_NULLZAHL, reB = kb[n], imB = MP_NULLZAHL;
   for (int i = n - 1; i >= m; --i) {
-    HornerSchritt(reA, imA, X, Y, ka[i], aus);
-    HornerSchritt(reB, imB, X, Y, kb[i], aus);
+    MP_HORNERSCHRITT(reA, imA, X, Y, ka[i], aus);
+    MP_HORNERSCHRITT(reB, imB, X, Y, kb[i], aus);
   }
-  if (m - 1 <= n - 1) HornerSchritt(reA, imA, X, Y, ka[m - 1], aus);
+  if (m - 1 <= n - 1) MP_HORNERSCHRITT(reA, imA, X, Y, ka[m - 1], aus);
   A.Re = reA;
   A.Im = imA;
   A.Betrag2 = MP_PRODUKTSUMME(reA, reA, imA, imA, 1, aus);

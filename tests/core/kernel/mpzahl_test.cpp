@@ -253,6 +253,56 @@ TEST(MPZahl, UnbegrenzteOperationenGleichDenBegrenzten) {
   EXPECT_FALSE(aus);
 }
 
+TEST(MPZahl, HornerschrittGleichDenBegrenztenOperationen) {
+  // The inlined step must give the numbers of its clamped formulation to the
+  // last limb whenever it does not report leaving the range: zeros in every
+  // operand, sums that cancel, real points (Y = 0) and operands near
+  // 10^(8*280), whose products leave the range.
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 100000;
+#endif
+  Zufallszahlen z(31415);
+  int gemeldet = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const bool rand = z.Wuerfel(8) == 0;
+    const TMPZahl X = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6);
+    TMPZahl Y = z.Zahl(-6, 6), k = z.Zahl(-12, 12);
+    TMPZahl re = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6), im = z.Zahl(-6, 6);
+    switch (z.Wuerfel(6)) {
+      case 0:
+        Y = MP_NULLZAHL;
+        break;
+      case 1:
+        im = MP_NULLZAHL;
+        break;
+      case 2:
+        k = MP_DIFFERENZ(MP_PRODUKT(Y, im), MP_PRODUKT(X, re));  // re' cancels to 0
+        break;
+      case 3:
+        re = MP_NULLZAHL;
+        break;
+      default:
+        break;
+    }
+    SCOPED_TRACE(mptest::Zeige(X) + " " + mptest::Zeige(Y) + " " + mptest::Zeige(re) + " " +
+                 mptest::Zeige(im) + " " + mptest::Zeige(k));
+    const TMPZahl reSoll = MP_SUMME(MP_DIFFERENZ(MP_PRODUKT(X, re), MP_PRODUKT(Y, im)), k);
+    const TMPZahl imSoll = MP_SUMME(MP_PRODUKT(Y, re), MP_PRODUKT(X, im));
+    bool aus = false;
+    MP_HORNERSCHRITT(re, im, X, Y, k, aus);
+    if (aus) {
+      ++gemeldet;
+      continue;
+    }
+    ASSERT_EQ(re, reSoll);
+    ASSERT_EQ(im, imSoll);
+  }
+  EXPECT_GT(gemeldet, 0) << "the range edge was never reached";
+  EXPECT_LT(gemeldet, anzahl / 4);
+}
+
 TEST(MPZahl, ArithmetikGegenExakteReferenz) {
   Zufallszahlen z(160548);
   for (int i = 0; i < 20000; ++i) {
