@@ -396,12 +396,201 @@ TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, co
   return SummeFrei(ProduktFrei(a, b, ausserhalb), ProduktFrei(c, d, ausserhalb), s, ausserhalb);
 }
 
+namespace {
+
+// The Horner step keeps its intermediate numbers as views into buffers that
+// hold nine zero limbs before the digits. Limb r of a number shifted d <= 9
+// limbs to the right is then the plain read z[r - d], zero before its first
+// limb, and a product or sum leaves its digits where they fall and points at
+// them instead of moving them into place.
+struct Ansicht {
+  const std::int64_t* z;  // z[0] the leading limb, z[-9..-1] are 0
+  std::int32_t e;
+  int v;
+};
+
+// Nine zero limbs before the zero number.
+alignas(16) constexpr std::int64_t NULLEN[2 * L] = {};
+constexpr Ansicht NULLANSICHT{NULLEN + L, 0, 1};
+
+// Nine zero limbs, then room for ten digits or for nine digits and the eight
+// zeros a normalising shift of a difference pulls in.
+struct Puffer {
+  alignas(16) std::int64_t w[3 * L - 1];
+  Puffer() {
+    for (int r = 0; r < L; ++r) w[r] = 0;
+  }
+};
+
+// The column sums of a * P and a * Q (as Spaltensummen forms them) for the
+// padded limbs p, q of the prepared point (p[1 + j] = P.Ziffern[j], p[0] = p[10] = 0):
+// every limb of a is broadcast once for both products.
+[[gnu::always_inline]] inline void Spaltensummen2(const std::int64_t* a, const std::int64_t* p,
+                                                  const std::int64_t* q, std::uint64_t* s,
+                                                  std::uint64_t* t) {
+#if defined(__SSE2__)
+  // Column pair (2m, 2m + 1) takes the limbs j = 2m - i and 2m + 1 - i of the
+  // point, which are p[1 + 2m - i] and the one after it (j = -1 is p[0] = 0).
+  __m128i sp[5] = {}, sq[5] = {};
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m128i ai = _mm_set1_epi64x(a[i]);
+#pragma GCC unroll 5
+    for (int m = i / 2; m < 5; ++m) {
+      const __m128i pj = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1 + 2 * m - i));
+      const __m128i qj = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1 + 2 * m - i));
+      sp[m] = _mm_add_epi64(sp[m], _mm_mul_epu32(ai, pj));
+      sq[m] = _mm_add_epi64(sq[m], _mm_mul_epu32(ai, qj));
+    }
+  }
+  for (int m = 0; m < 5; ++m) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 2 * m), sp[m]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 2 * m), sq[m]);
+  }
+#else
+  for (int k = 0; k <= L; ++k) s[k] = t[k] = 0;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < L - i; ++j) {
+      s[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(p[1 + j]);
+      t[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(q[1 + j]);
+    }
+#endif
+}
+
+// The product of a and b from its column sums s, as ProduktFrei forms it, with
+// the digits in w.
+[[gnu::always_inline]] inline Ansicht ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
+                                                     std::uint64_t* s, std::int64_t* w,
+                                                     bool& ausserhalb) {
+  using U = std::uint64_t;
+  constexpr U BASIS = MP_BASIS;
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return NULLANSICHT;
+  const std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
+    ausserhalb = true;
+    return NULLANSICHT;
+  }
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    s[r - 1] += s[r] / BASIS;
+    s[r] %= BASIS;
+  }
+  // The overflow of the leading column before its limb: the digits start there
+  // when it is not 0 (see Produktziffern).
+  const int voll = s[0] >= BASIS;
+  w[L] = static_cast<std::int64_t>(s[0] / BASIS);
+  w[L + 1] = static_cast<std::int64_t>(s[0] % BASIS);
+  for (int r = 1; r < L; ++r) w[L + 1 + r] = static_cast<std::int64_t>(s[r]);
+  const Ansicht c{w + L + 1 - voll, static_cast<std::int32_t>(e + voll),
+                  a.Vorzeichen * b.Vorzeichen};
+  ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
+  return c;
+}
+
+// |a| + |b| (a.e >= b.e) with sign v into w, as Betragssumme.
+[[gnu::always_inline]] inline Ansicht SummeAnsicht(const Ansicht& a, const Ansicht& b, int v,
+                                                   std::int64_t* w) {
+  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
+  const std::int64_t* bz = b.z - (d < L ? d : L);
+  std::int64_t uebertrag = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const std::int64_t x = a.z[r] + bz[r] + uebertrag;
+    uebertrag = x >= MP_BASIS;
+    w[L + 1 + r] = x - (uebertrag ? MP_BASIS : 0);
+  }
+  const std::int64_t z0 = a.z[0] + bz[0] + uebertrag;
+  const int voll = z0 >= MP_BASIS;
+  w[L] = voll;
+  w[L + 1] = voll ? z0 - MP_BASIS : z0;
+  return Ansicht{w + L + 1 - voll, a.e + voll, v};
+}
+
+// |a| - |b| (|a| > |b|, a.e >= b.e) with sign v into w, as Betragsdifferenz.
+[[gnu::always_inline]] inline Ansicht DifferenzAnsicht(const Ansicht& a, const Ansicht& b, int v,
+                                                       std::int64_t* w) {
+  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
+  const std::int64_t* bz = b.z - (d < L ? d : L);
+  std::int64_t* z = w + L;
+  std::int64_t borgen = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const std::int64_t x = a.z[r] - bz[r] - borgen;
+    borgen = x < 0;
+    z[r] = x + (borgen ? MP_BASIS : 0);
+  }
+  z[0] = a.z[0] - bz[0] - borgen;
+  for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
+  int k = 0;
+  bool nullen = true;
+#pragma GCC unroll 8
+  for (int r = 0; r < L - 1; ++r) {
+    nullen = nullen && z[r] == 0;
+    k += nullen;
+  }
+  return Ansicht{z + k, a.e - k, v};
+}
+
+// a + s*b as SummeFrei forms it, into w.
+[[gnu::always_inline]] inline Ansicht SummeFreiAnsicht(const Ansicht& a, const Ansicht& b, int s,
+                                                       std::int64_t* w, bool& ausserhalb) {
+  if (b.z[0] == 0) return a.z[0] == 0 ? NULLANSICHT : a;
+  const int vb = s * b.v;
+  if (a.z[0] == 0) return Ansicht{b.z, b.e, vb};
+  Ansicht c;
+  if (a.v == vb) {
+    c = a.e >= b.e ? SummeAnsicht(a, b, a.v, w) : SummeAnsicht(b, a, vb, w);
+  } else {
+    int vergleich = 0;
+    if (a.e != b.e) {
+      vergleich = a.e < b.e ? -1 : 1;
+    } else {
+      for (int i = 0; i < L; ++i)
+        if (a.z[i] != b.z[i]) {
+          vergleich = a.z[i] < b.z[i] ? -1 : 1;
+          break;
+        }
+    }
+    if (vergleich == 0) return NULLANSICHT;
+    c = vergleich > 0 ? DifferenzAnsicht(a, b, a.v < 0 ? -1 : 1, w)
+                      : DifferenzAnsicht(b, a, vb < 0 ? -1 : 1, w);
+  }
+  ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
+  return c;
+}
+
+TMPZahl AlsZahl(const Ansicht& a) {
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(a.v);
+  c.Exponent = a.e;
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = a.z[r];
+  return c;
+}
+
+}  // namespace
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                      bool& ausserhalb) {
+  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
+  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
+  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+  Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
+  const Ansicht xre = ProduktAnsicht(z.X, re, sxre, pxre.w, ausserhalb);
+  const Ansicht yim = ProduktAnsicht(z.Y, im, syim, pyim.w, ausserhalb);
+  const Ansicht yre = ProduktAnsicht(z.Y, re, syre, pyre.w, ausserhalb);
+  const Ansicht xim = ProduktAnsicht(z.X, im, sxim, pxim.w, ausserhalb);
+  for (int r = 0; r < L; ++r) pk.w[L + r] = k.Ziffern[r];
+  const Ansicht kk{pk.w + L, k.Exponent, k.Vorzeichen};
+  const Ansicht differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
+  const Ansicht neuRe = SummeFreiAnsicht(differenz, kk, 1, pre.w, ausserhalb);
+  const Ansicht neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
+  re = AlsZahl(neuRe);
+  im = AlsZahl(neuIm);
+}
+
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
                       const TMPZahl& k, bool& ausserhalb) {
-  const TMPZahl xre = ProduktFrei(X, re, ausserhalb), yim = ProduktFrei(Y, im, ausserhalb);
-  const TMPZahl yre = ProduktFrei(Y, re, ausserhalb), xim = ProduktFrei(X, im, ausserhalb);
-  re = SummeFrei(SummeFrei(xre, yim, -1, ausserhalb), k, 1, ausserhalb);
-  im = SummeFrei(yre, xim, 1, ausserhalb);
+  MP_HORNERSCHRITT(re, im, THornerpunkt(X, Y), k, ausserhalb);
 }
 
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {

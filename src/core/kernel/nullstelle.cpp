@@ -92,8 +92,9 @@ TPolynom Ableitungskoeffizienten(const TPolynom& c, int n, int m) {
 bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZahl& Y,
                 TAbleitungswert& w) {
   bool aus = false;
+  const THornerpunkt z(X, Y);
   TMPZahl re = k[n], im = MP_NULLZAHL;
-  for (int i = n - 1; i >= lo; --i) MP_HORNERSCHRITT(re, im, X, Y, k[i], aus);
+  for (int i = n - 1; i >= lo; --i) MP_HORNERSCHRITT(re, im, z, k[i], aus);
   w.Re = re;
   w.Im = im;
   w.Betrag2 = MP_PRODUKTSUMME(re, re, im, im, 1, aus);
@@ -104,12 +105,13 @@ bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZah
 bool HornerPaarFrei(const TPolynom& ka, const TPolynom& kb, int n, int m, const TMPZahl& X,
                     const TMPZahl& Y, TAbleitungswert& A, TAbleitungswert& B) {
   bool aus = false;
+  const THornerpunkt z(X, Y);
   TMPZahl reA = ka[n], imA = MP_NULLZAHL, reB = kb[n], imB = MP_NULLZAHL;
   for (int i = n - 1; i >= m; --i) {
-    MP_HORNERSCHRITT(reA, imA, X, Y, ka[i], aus);
-    MP_HORNERSCHRITT(reB, imB, X, Y, kb[i], aus);
+    MP_HORNERSCHRITT(reA, imA, z, ka[i], aus);
+    MP_HORNERSCHRITT(reB, imB, z, kb[i], aus);
   }
-  if (m - 1 <= n - 1) MP_HORNERSCHRITT(reA, imA, X, Y, ka[m - 1], aus);
+  if (m - 1 <= n - 1) MP_HORNERSCHRITT(reA, imA, z, ka[m - 1], aus);
   A.Re = reA;
   A.Im = imA;
   A.Betrag2 = MP_PRODUKTSUMME(reA, reA, imA, imA, 1, aus);

@@ -303,6 +303,44 @@ TEST(MPZahl, HornerschrittGleichDenBegrenztenOperationen) {
   EXPECT_LT(gemeldet, anzahl / 4);
 }
 
+TEST(MPZahl, HornerpassAmVorbereitetenPunktGleichDenBegrenztenOperationen) {
+  // A prepared point serves every step of a pass: chains of steps over random
+  // coefficients, whose values walk through cancellations, carries into a new
+  // leading limb and exponent gaps wider than nine limbs, must give the numbers
+  // of the clamped formulation to the last limb.
+#if KORVANE_SANITIZE
+  const int paesse = 2000;
+#else
+  const int paesse = 10000;
+#endif
+  const int schritte = 10;
+  Zufallszahlen z(27182);
+  int gemeldet = 0;
+  for (int pass = 0; pass < paesse; ++pass) {
+    const TMPZahl X = z.Zahl(-3, 3);
+    const TMPZahl Y = z.Wuerfel(5) == 0 ? MP_NULLZAHL : z.Zahl(-3, 3);
+    const THornerpunkt punkt(X, Y);
+    TMPZahl re = z.Zahl(-3, 3), im = MP_NULLZAHL, reSoll = re, imSoll = im;
+    bool aus = false;
+    for (int i = 0; i < schritte && !aus; ++i) {
+      TMPZahl k = z.Zahl(-14, 14);
+      if (z.Wuerfel(6) == 0) k = MP_NULLZAHL;
+      if (z.Wuerfel(6) == 0) k = MP_DIFFERENZ(MP_PRODUKT(Y, imSoll), MP_PRODUKT(X, reSoll));
+      SCOPED_TRACE(mptest::Zeige(X) + " " + mptest::Zeige(Y) + " " + mptest::Zeige(reSoll) + " " +
+                   mptest::Zeige(imSoll) + " " + mptest::Zeige(k));
+      const TMPZahl reNeu = MP_SUMME(MP_DIFFERENZ(MP_PRODUKT(X, reSoll), MP_PRODUKT(Y, imSoll)), k);
+      imSoll = MP_SUMME(MP_PRODUKT(Y, reSoll), MP_PRODUKT(X, imSoll));
+      reSoll = reNeu;
+      MP_HORNERSCHRITT(re, im, punkt, k, aus);
+      if (aus) break;
+      ASSERT_EQ(re, reSoll) << "step " << i;
+      ASSERT_EQ(im, imSoll) << "step " << i;
+    }
+    gemeldet += aus;
+  }
+  EXPECT_LT(gemeldet, paesse / 10);
+}
+
 TEST(MPZahl, ArithmetikGegenExakteReferenz) {
   Zufallszahlen z(160548);
   for (int i = 0; i < 20000; ++i) {
