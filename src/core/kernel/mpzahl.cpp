@@ -311,21 +311,22 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   constexpr U BASIS = MP_BASIS;
   U s[L + 1];
   Spaltensummen(a.Ziffern, b.Ziffern, s);
-  // One carry chain from the last column up.
-#pragma GCC unroll 8
-  for (int r = L - 1; r >= 1; --r) {
-    s[r - 1] += s[r] / BASIS;
-    s[r] %= BASIS;
-  }
   // A leading column of 10^8 and more moves the digits one limb down; the last
   // one drops. w holds the overflow of the leading column, its limb and the
   // rest: the digits start at w[0] with an overflow and at w[1] (the overflow
-  // being 0) without.
-  const int voll = s[0] >= BASIS;
+  // being 0) without. One carry chain from the last column up writes them.
   std::int64_t w[L + 1];
-  w[0] = static_cast<std::int64_t>(s[0] / BASIS);
-  w[1] = static_cast<std::int64_t>(s[0] % BASIS);
-  for (int r = 1; r < L; ++r) w[r + 1] = static_cast<std::int64_t>(s[r]);
+  U uebertrag = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const U t = s[r] + uebertrag;
+    uebertrag = t / BASIS;
+    w[r + 1] = static_cast<std::int64_t>(t - uebertrag * BASIS);
+  }
+  const U s0 = s[0] + uebertrag;
+  const int voll = s0 >= BASIS;
+  w[0] = static_cast<std::int64_t>(s0 / BASIS);
+  w[1] = static_cast<std::int64_t>(s0 % BASIS);
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
   c.Exponent = static_cast<std::int32_t>(e + voll);
@@ -470,17 +471,20 @@ struct Puffer {
     ausserhalb = true;
     return NULLANSICHT;
   }
+  // The carry chain of Produktziffern, each digit written where it stays.
+  U uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    s[r - 1] += s[r] / BASIS;
-    s[r] %= BASIS;
+    const U t = s[r] + uebertrag;
+    uebertrag = t / BASIS;
+    w[L + 1 + r] = static_cast<std::int64_t>(t - uebertrag * BASIS);
   }
   // The overflow of the leading column before its limb: the digits start there
   // when it is not 0 (see Produktziffern).
-  const int voll = s[0] >= BASIS;
-  w[L] = static_cast<std::int64_t>(s[0] / BASIS);
-  w[L + 1] = static_cast<std::int64_t>(s[0] % BASIS);
-  for (int r = 1; r < L; ++r) w[L + 1 + r] = static_cast<std::int64_t>(s[r]);
+  const U s0 = s[0] + uebertrag;
+  const int voll = s0 >= BASIS;
+  w[L] = static_cast<std::int64_t>(s0 / BASIS);
+  w[L + 1] = static_cast<std::int64_t>(s0 % BASIS);
   const Ansicht c{w + L + 1 - voll, static_cast<std::int32_t>(e + voll),
                   a.Vorzeichen * b.Vorzeichen};
   ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
