@@ -152,25 +152,32 @@ namespace {
 // formed without branches: which way they go depends on the digits alone and
 // cannot be predicted.
 
-// Limb r - d of b, 0 before its first limb (d = a.Exponent - b.Exponent >= 0).
-inline std::int64_t Ausgerichtet(const TMPZahl& b, std::int64_t d, int r) {
-  const std::int64_t j = r - d;
-  const std::int64_t z = b.Ziffern[j < 0 ? 0 : j];
-  return j < 0 ? 0 : z;
-}
+// The limbs of b shifted d = a.Exponent - b.Exponent >= 0 places to the right:
+// a copy of b behind nine zero limbs, read from d places before it.
+struct Ausgerichtet {
+  std::int64_t z[2 * L];
+  const std::int64_t* b;
+  Ausgerichtet(const TMPZahl& zahl, std::int64_t d) {
+    for (int r = 0; r < L; ++r) z[r] = 0;
+    for (int r = 0; r < L; ++r) z[L + r] = zahl.Ziffern[r];
+    b = z + L - (d < L ? d : L);
+  }
+  std::int64_t operator[](int r) const { return b[r]; }
+};
 
 // The digits of |a| + |b| (a.Exponent >= b.Exponent) with the sign of a, not yet clamped.
 TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  const Ausgerichtet bd(b, d);
   std::int64_t z[L];
   std::int64_t uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] + Ausgerichtet(b, d, r) + uebertrag;
+    const std::int64_t v = a.Ziffern[r] + bd[r] + uebertrag;
     uebertrag = v >= MP_BASIS;
     z[r] = v - (uebertrag ? MP_BASIS : 0);
   }
-  const std::int64_t z0 = a.Ziffern[0] + Ausgerichtet(b, d, 0) + uebertrag;
+  const std::int64_t z0 = a.Ziffern[0] + bd[0] + uebertrag;
   // A carry out of the leading limb moves every limb one place down; the last
   // one drops. w holds the carry, the leading limb and the rest: the digits
   // start at w[0] with a carry and at w[1] (the carry being 0) without.
@@ -189,15 +196,16 @@ TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
 // The digits of |a| - |b| (|a| > |b|, a.Exponent >= b.Exponent) with sign s, not yet clamped.
 TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  const Ausgerichtet bd(b, d);
   std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] - Ausgerichtet(b, d, r) - borgen;
+    const std::int64_t v = a.Ziffern[r] - bd[r] - borgen;
     borgen = v < 0;
     z[r] = v + (borgen ? MP_BASIS : 0);
   }
-  z[0] = a.Ziffern[0] - Ausgerichtet(b, d, 0) - borgen;
+  z[0] = a.Ziffern[0] - bd[0] - borgen;
   // Leading zero limbs leave, at most eight of them.
   int k = 0;
   bool nullen = true;
