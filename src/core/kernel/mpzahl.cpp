@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/plattform/meldungen.h"
 
 namespace korvane {
@@ -143,44 +147,77 @@ int MP_VERGLEICH(const TMPZahl& a, const TMPZahl& b) {
 
 namespace {
 
+// Limbs are 0..10^8-1, so a limb sum with its carry stays below 2 * 10^8 and
+// every carry or borrow is 0 or 1. The carries and the final shift are
+// formed without branches: which way they go depends on the digits alone and
+// cannot be predicted.
+
+// The limbs of b shifted d = a.Exponent - b.Exponent >= 0 places to the right:
+// a copy of b behind nine zero limbs, read from d places before it.
+struct Ausgerichtet {
+  std::int64_t z[2 * L];
+  const std::int64_t* b;
+  Ausgerichtet(const TMPZahl& zahl, std::int64_t d) {
+    for (int r = 0; r < L; ++r) z[r] = 0;
+    for (int r = 0; r < L; ++r) z[L + r] = zahl.Ziffern[r];
+    b = z + L - (d < L ? d : L);
+  }
+  std::int64_t operator[](int r) const { return b[r]; }
+};
+
 // The digits of |a| + |b| (a.Exponent >= b.Exponent) with the sign of a, not yet clamped.
 TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
-  TMPZahl c = a;
-  std::int32_t d = a.Exponent - b.Exponent;
-  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] += b.Ziffern[r - d];
+  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  const Ausgerichtet bd(b, d);
+  std::int64_t z[L];
+  std::int64_t uebertrag = 0;
+#pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    if (c.Ziffern[r] >= MP_BASIS) {
-      c.Ziffern[r - 1] += c.Ziffern[r] / MP_BASIS;
-      c.Ziffern[r] %= MP_BASIS;
-    }
+    const std::int64_t v = a.Ziffern[r] + bd[r] + uebertrag;
+    uebertrag = v >= MP_BASIS;
+    z[r] = v - (uebertrag ? MP_BASIS : 0);
   }
-  if (c.Ziffern[0] >= MP_BASIS) {
-    std::int64_t uebertrag = c.Ziffern[0] / MP_BASIS;
-    c.Ziffern[0] %= MP_BASIS;
-    for (int r = L - 1; r >= 1; --r) c.Ziffern[r] = c.Ziffern[r - 1];
-    c.Ziffern[0] = uebertrag;
-    ++c.Exponent;
-  }
+  const std::int64_t z0 = a.Ziffern[0] + bd[0] + uebertrag;
+  // A carry out of the leading limb moves every limb one place down; the last
+  // one drops. w holds the carry, the leading limb and the rest: the digits
+  // start at w[0] with a carry and at w[1] (the carry being 0) without.
+  const int voll = z0 >= MP_BASIS;
+  z[0] = voll ? z0 - MP_BASIS : z0;
+  TMPZahl c;
+  c.Vorzeichen = a.Vorzeichen;
+  c.Exponent = a.Exponent + voll;
+  std::int64_t w[L + 1];
+  w[0] = voll;
+  for (int r = 0; r < L; ++r) w[r + 1] = z[r];
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
 }
 
 // The digits of |a| - |b| (|a| > |b|, a.Exponent >= b.Exponent) with sign s, not yet clamped.
 TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
-  TMPZahl c = MitVorzeichen(a, s);
-  std::int32_t d = a.Exponent - b.Exponent;
-  for (int r = L - 1; r >= 0 && r - d >= 0; --r) c.Ziffern[r] -= b.Ziffern[r - d];
+  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+  const Ausgerichtet bd(b, d);
+  std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
+  std::int64_t borgen = 0;
+#pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    if (c.Ziffern[r] < 0) {
-      c.Ziffern[r] += MP_BASIS;
-      c.Ziffern[r - 1] -= 1;
-    }
+    const std::int64_t v = a.Ziffern[r] - bd[r] - borgen;
+    borgen = v < 0;
+    z[r] = v + (borgen ? MP_BASIS : 0);
   }
-  for (int schritt = 0; schritt < 8; ++schritt) {
-    if (c.Ziffern[0] != 0) break;
-    for (int r = 0; r < L - 1; ++r) c.Ziffern[r] = c.Ziffern[r + 1];
-    c.Ziffern[L - 1] = 0;
-    --c.Exponent;
+  z[0] = a.Ziffern[0] - bd[0] - borgen;
+  // Leading zero limbs leave, at most eight of them.
+  int k = 0;
+  bool nullen = true;
+#pragma GCC unroll 8
+  for (int r = 0; r < L - 1; ++r) {
+    nullen = nullen && z[r] == 0;
+    k += nullen;
   }
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(s < 0 ? -1 : 1);
+  c.Exponent = a.Exponent - k;
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = z[r + k];
   return c;
 }
 
@@ -238,39 +275,70 @@ namespace {
 // every later partial product has lost exactly the digits below the ninth limb
 // of the final result. So the result equals the exact sum of all partial
 // products a[i]*b[j] with i + j <= 8, normalised once and cut below the ninth
-// limb. Column sums stay below 9 * 10^16, well inside 64 bits.
-// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
-TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b, std::int64_t e) {
-  const std::int64_t* x = a.Ziffern;
-  const std::int64_t* y = b.Ziffern;
-  std::int64_t s[L];
-  s[0] = x[0] * y[0];
-  s[1] = x[0] * y[1] + x[1] * y[0];
-  s[2] = x[0] * y[2] + x[1] * y[1] + x[2] * y[0];
-  s[3] = x[0] * y[3] + x[1] * y[2] + x[2] * y[1] + x[3] * y[0];
-  s[4] = x[0] * y[4] + x[1] * y[3] + x[2] * y[2] + x[3] * y[1] + x[4] * y[0];
-  s[5] = x[0] * y[5] + x[1] * y[4] + x[2] * y[3] + x[3] * y[2] + x[4] * y[1] + x[5] * y[0];
-  s[6] = x[0] * y[6] + x[1] * y[5] + x[2] * y[4] + x[3] * y[3] + x[4] * y[2] + x[5] * y[1] +
-         x[6] * y[0];
-  s[7] = x[0] * y[7] + x[1] * y[6] + x[2] * y[5] + x[3] * y[4] + x[4] * y[3] + x[5] * y[2] +
-         x[6] * y[1] + x[7] * y[0];
-  s[8] = x[0] * y[8] + x[1] * y[7] + x[2] * y[6] + x[3] * y[5] + x[4] * y[4] + x[5] * y[3] +
-         x[6] * y[2] + x[7] * y[1] + x[8] * y[0];
-  for (int r = L - 1; r >= 1; --r) {
-    s[r - 1] += s[r] / MP_BASIS;
-    s[r] %= MP_BASIS;
+// limb. Column sums stay below 9 * 10^16, well inside 64 bits; with the carry
+// from the column below (under 10^9) they stay exact in unsigned arithmetic,
+// and the digits of an exact integer do not depend on how it was summed.
+
+// The column sums s[k] = sum a[i]*b[j], i + j = k, k = 0..8 (s[9] is scratch).
+inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uint64_t* s) {
+#if defined(__SSE2__)
+  // Two columns per vector: limbs are below 2^27, so the unsigned 32 x 32 bit
+  // product of the low halves is the whole product. ye[k] holds y[2k], y[2k+1]
+  // for the even x[i], yu[k] holds y[2k-1], y[2k] (y[-1] = 0) for the odd ones.
+  const auto* y128 = reinterpret_cast<const __m128i*>(y);
+  const __m128i ye[5] = {_mm_loadu_si128(y128), _mm_loadu_si128(y128 + 1),
+                         _mm_loadu_si128(y128 + 2), _mm_loadu_si128(y128 + 3),
+                         _mm_set_epi64x(0, y[8])};
+  const __m128i yu[5] = {_mm_set_epi64x(y[0], 0),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 1)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 3)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 5)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 7))};
+  __m128i summe[5] = {};
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m128i xi = _mm_set1_epi64x(x[i]);
+    const __m128i* yy = i % 2 == 0 ? ye : yu;
+#pragma GCC unroll 5
+    for (int p = i / 2; p < 5; ++p)
+      summe[p] = _mm_add_epi64(summe[p], _mm_mul_epu32(xi, yy[p - i / 2]));
   }
+  for (int p = 0; p < 5; ++p) _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 2 * p), summe[p]);
+#else
+  for (int k = 0; k <= L; ++k) s[k] = 0;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < L - i; ++j)
+      s[i + j] += static_cast<std::uint64_t>(x[i]) * static_cast<std::uint64_t>(y[j]);
+#endif
+}
+
+// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
+[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
+                                                     std::int64_t e) {
+  using U = std::uint64_t;
+  constexpr U BASIS = MP_BASIS;
+  U s[L + 1];
+  Spaltensummen(a.Ziffern, b.Ziffern, s);
+  // A leading column of 10^8 and more moves the digits one limb down; the last
+  // one drops. w holds the overflow of the leading column, its limb and the
+  // rest: the digits start at w[0] with an overflow and at w[1] (the overflow
+  // being 0) without. One carry chain from the last column up writes them.
+  std::int64_t w[L + 1];
+  U uebertrag = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const U t = s[r] + uebertrag;
+    uebertrag = t / BASIS;
+    w[r + 1] = static_cast<std::int64_t>(t - uebertrag * BASIS);
+  }
+  const U s0 = s[0] + uebertrag;
+  const int voll = s0 >= BASIS;
+  w[0] = static_cast<std::int64_t>(s0 / BASIS);
+  w[1] = static_cast<std::int64_t>(s0 % BASIS);
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
-  if (s[0] >= MP_BASIS) {
-    c.Ziffern[0] = s[0] / MP_BASIS;
-    c.Ziffern[1] = s[0] % MP_BASIS;
-    for (int r = 2; r < L; ++r) c.Ziffern[r] = s[r - 1];
-    c.Exponent = static_cast<std::int32_t>(e + 1);
-  } else {
-    for (int r = 0; r < L; ++r) c.Ziffern[r] = s[r];
-    c.Exponent = static_cast<std::int32_t>(e);
-  }
+  c.Exponent = static_cast<std::int32_t>(e + voll);
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
 }
 
@@ -284,7 +352,11 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
   return Begrenzt(Produktziffern(a, b, e));
 }
 
-TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb) {
+namespace {
+
+// The bodies of the unclamped building blocks, inlined into the Horner step.
+[[gnu::always_inline]] inline TMPZahl ProduktFrei(const TMPZahl& a, const TMPZahl& b,
+                                                  bool& ausserhalb) {
   if (MP_IST_NULL(a) || MP_IST_NULL(b)) return MP_NULLZAHL;
   std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
   if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
@@ -301,7 +373,8 @@ TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserha
 // magnitudes (the operand with the larger exponent first), different ones
 // subtract the smaller magnitude from the larger and keep the larger one's
 // sign, equal magnitudes give +0.
-TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb) {
+[[gnu::always_inline]] inline TMPZahl SummeFrei(const TMPZahl& a, const TMPZahl& b, int s,
+                                                bool& ausserhalb) {
   if (MP_IST_NULL(b)) return MP_IST_NULL(a) ? MP_NULLZAHL : a;
   const int vb = s * b.Vorzeichen;
   if (MP_IST_NULL(a)) return MitVorzeichen(b, vb);
@@ -317,10 +390,219 @@ TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& aus
   return c;
 }
 
+}  // namespace
+
+TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb) {
+  return ProduktFrei(a, b, ausserhalb);
+}
+
+TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb) {
+  return SummeFrei(a, b, s, ausserhalb);
+}
+
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb) {
-  return MP_SUMME_UNBEGRENZT(MP_PRODUKT_UNBEGRENZT(a, b, ausserhalb),
-                             MP_PRODUKT_UNBEGRENZT(c, d, ausserhalb), s, ausserhalb);
+  return SummeFrei(ProduktFrei(a, b, ausserhalb), ProduktFrei(c, d, ausserhalb), s, ausserhalb);
+}
+
+namespace {
+
+// The Horner step keeps its intermediate numbers as views into buffers that
+// hold nine zero limbs before the digits. Limb r of a number shifted d <= 9
+// limbs to the right is then the plain read z[r - d], zero before its first
+// limb, and a product or sum leaves its digits where they fall and points at
+// them instead of moving them into place.
+struct Ansicht {
+  const std::int64_t* z;  // z[0] the leading limb, z[-9..-1] are 0
+  std::int32_t e;
+  int v;
+};
+
+// Nine zero limbs before the zero number.
+alignas(16) constexpr std::int64_t NULLEN[2 * L] = {};
+constexpr Ansicht NULLANSICHT{NULLEN + L, 0, 1};
+
+// Nine zero limbs, then room for ten digits or for nine digits and the eight
+// zeros a normalising shift of a difference pulls in.
+struct Puffer {
+  alignas(16) std::int64_t w[3 * L - 1];
+  Puffer() {
+    for (int r = 0; r < L; ++r) w[r] = 0;
+  }
+};
+
+// The column sums of a * P and a * Q (as Spaltensummen forms them) for the
+// padded limbs p, q of the prepared point (p[1 + j] = P.Ziffern[j], p[0] = p[10] = 0):
+// every limb of a is broadcast once for both products.
+[[gnu::always_inline]] inline void Spaltensummen2(const std::int64_t* a, const std::int64_t* p,
+                                                  const std::int64_t* q, std::uint64_t* s,
+                                                  std::uint64_t* t) {
+#if defined(__SSE2__)
+  // Column pair (2m, 2m + 1) takes the limbs j = 2m - i and 2m + 1 - i of the
+  // point, which are p[1 + 2m - i] and the one after it (j = -1 is p[0] = 0).
+  __m128i sp[5] = {}, sq[5] = {};
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m128i ai = _mm_set1_epi64x(a[i]);
+#pragma GCC unroll 5
+    for (int m = i / 2; m < 5; ++m) {
+      const __m128i pj = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1 + 2 * m - i));
+      const __m128i qj = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1 + 2 * m - i));
+      sp[m] = _mm_add_epi64(sp[m], _mm_mul_epu32(ai, pj));
+      sq[m] = _mm_add_epi64(sq[m], _mm_mul_epu32(ai, qj));
+    }
+  }
+  for (int m = 0; m < 5; ++m) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 2 * m), sp[m]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 2 * m), sq[m]);
+  }
+#else
+  for (int k = 0; k <= L; ++k) s[k] = t[k] = 0;
+  for (int i = 0; i < L; ++i)
+    for (int j = 0; j < L - i; ++j) {
+      s[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(p[1 + j]);
+      t[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(q[1 + j]);
+    }
+#endif
+}
+
+// The product of a and b from its column sums s, as ProduktFrei forms it, with
+// the digits in w.
+[[gnu::always_inline]] inline Ansicht ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
+                                                     std::uint64_t* s, std::int64_t* w,
+                                                     bool& ausserhalb) {
+  using U = std::uint64_t;
+  constexpr U BASIS = MP_BASIS;
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return NULLANSICHT;
+  const std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
+    ausserhalb = true;
+    return NULLANSICHT;
+  }
+  // The carry chain of Produktziffern, each digit written where it stays.
+  U uebertrag = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const U t = s[r] + uebertrag;
+    uebertrag = t / BASIS;
+    w[L + 1 + r] = static_cast<std::int64_t>(t - uebertrag * BASIS);
+  }
+  // The overflow of the leading column before its limb: the digits start there
+  // when it is not 0 (see Produktziffern).
+  const U s0 = s[0] + uebertrag;
+  const int voll = s0 >= BASIS;
+  w[L] = static_cast<std::int64_t>(s0 / BASIS);
+  w[L + 1] = static_cast<std::int64_t>(s0 % BASIS);
+  const Ansicht c{w + L + 1 - voll, static_cast<std::int32_t>(e + voll),
+                  a.Vorzeichen * b.Vorzeichen};
+  ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
+  return c;
+}
+
+// |a| + |b| (a.e >= b.e) with sign v into w, as Betragssumme.
+[[gnu::always_inline]] inline Ansicht SummeAnsicht(const Ansicht& a, const Ansicht& b, int v,
+                                                   std::int64_t* w) {
+  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
+  const std::int64_t* bz = b.z - (d < L ? d : L);
+  std::int64_t uebertrag = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const std::int64_t x = a.z[r] + bz[r] + uebertrag;
+    uebertrag = x >= MP_BASIS;
+    w[L + 1 + r] = x - (uebertrag ? MP_BASIS : 0);
+  }
+  const std::int64_t z0 = a.z[0] + bz[0] + uebertrag;
+  const int voll = z0 >= MP_BASIS;
+  w[L] = voll;
+  w[L + 1] = voll ? z0 - MP_BASIS : z0;
+  return Ansicht{w + L + 1 - voll, a.e + voll, v};
+}
+
+// |a| - |b| (|a| > |b|, a.e >= b.e) with sign v into w, as Betragsdifferenz.
+[[gnu::always_inline]] inline Ansicht DifferenzAnsicht(const Ansicht& a, const Ansicht& b, int v,
+                                                       std::int64_t* w) {
+  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
+  const std::int64_t* bz = b.z - (d < L ? d : L);
+  std::int64_t* z = w + L;
+  std::int64_t borgen = 0;
+#pragma GCC unroll 8
+  for (int r = L - 1; r >= 1; --r) {
+    const std::int64_t x = a.z[r] - bz[r] - borgen;
+    borgen = x < 0;
+    z[r] = x + (borgen ? MP_BASIS : 0);
+  }
+  z[0] = a.z[0] - bz[0] - borgen;
+  for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
+  int k = 0;
+  bool nullen = true;
+#pragma GCC unroll 8
+  for (int r = 0; r < L - 1; ++r) {
+    nullen = nullen && z[r] == 0;
+    k += nullen;
+  }
+  return Ansicht{z + k, a.e - k, v};
+}
+
+// a + s*b as SummeFrei forms it, into w.
+[[gnu::always_inline]] inline Ansicht SummeFreiAnsicht(const Ansicht& a, const Ansicht& b, int s,
+                                                       std::int64_t* w, bool& ausserhalb) {
+  if (b.z[0] == 0) return a.z[0] == 0 ? NULLANSICHT : a;
+  const int vb = s * b.v;
+  if (a.z[0] == 0) return Ansicht{b.z, b.e, vb};
+  Ansicht c;
+  if (a.v == vb) {
+    c = a.e >= b.e ? SummeAnsicht(a, b, a.v, w) : SummeAnsicht(b, a, vb, w);
+  } else {
+    int vergleich = 0;
+    if (a.e != b.e) {
+      vergleich = a.e < b.e ? -1 : 1;
+    } else {
+      for (int i = 0; i < L; ++i)
+        if (a.z[i] != b.z[i]) {
+          vergleich = a.z[i] < b.z[i] ? -1 : 1;
+          break;
+        }
+    }
+    if (vergleich == 0) return NULLANSICHT;
+    c = vergleich > 0 ? DifferenzAnsicht(a, b, a.v < 0 ? -1 : 1, w)
+                      : DifferenzAnsicht(b, a, vb < 0 ? -1 : 1, w);
+  }
+  ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
+  return c;
+}
+
+TMPZahl AlsZahl(const Ansicht& a) {
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(a.v);
+  c.Exponent = a.e;
+  for (int r = 0; r < L; ++r) c.Ziffern[r] = a.z[r];
+  return c;
+}
+
+}  // namespace
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                      bool& ausserhalb) {
+  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
+  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
+  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+  Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
+  const Ansicht xre = ProduktAnsicht(z.X, re, sxre, pxre.w, ausserhalb);
+  const Ansicht yim = ProduktAnsicht(z.Y, im, syim, pyim.w, ausserhalb);
+  const Ansicht yre = ProduktAnsicht(z.Y, re, syre, pyre.w, ausserhalb);
+  const Ansicht xim = ProduktAnsicht(z.X, im, sxim, pxim.w, ausserhalb);
+  for (int r = 0; r < L; ++r) pk.w[L + r] = k.Ziffern[r];
+  const Ansicht kk{pk.w + L, k.Exponent, k.Vorzeichen};
+  const Ansicht differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
+  const Ansicht neuRe = SummeFreiAnsicht(differenz, kk, 1, pre.w, ausserhalb);
+  const Ansicht neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
+  re = AlsZahl(neuRe);
+  im = AlsZahl(neuIm);
+}
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
+                      const TMPZahl& k, bool& ausserhalb) {
+  MP_HORNERSCHRITT(re, im, THornerpunkt(X, Y), k, ausserhalb);
 }
 
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {

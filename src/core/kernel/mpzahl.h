@@ -99,6 +99,26 @@ TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& aus
 // d).
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb);
+// The point z = X + iY of a Horner scheme, prepared once for all steps of a pass: the limbs of
+// X and Y with a zero limb before and after them, as the product reads them in pairs.
+struct THornerpunkt {
+  TMPZahl X, Y;
+  alignas(16) std::int64_t x[MP_LIMBS + 3] = {}, y[MP_LIMBS + 3] = {};  // x[1 + i] = X.Ziffern[i]
+
+  THornerpunkt(const TMPZahl& X_, const TMPZahl& Y_) : X(X_), Y(Y_) {
+    for (int i = 0; i < MP_LIMBS; ++i) {
+      x[1 + i] = X.Ziffern[i];
+      y[1 + i] = Y.Ziffern[i];
+    }
+  }
+};
+// One step of a complex Horner scheme: re := X re - Y im + k and im := Y re + X im, each product
+// and sum as MP_PRODUKT_UNBEGRENZT and MP_SUMME_UNBEGRENZT form it (X re - Y im first, then + k).
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                      bool& ausserhalb);
+// The same step for a point used once.
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
+                      const TMPZahl& k, bool& ausserhalb);
 // a / b; b = 0 gives MP_MAX without a message; otherwise a * MP_INV(b).
 TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // 1 / a by Newton's iteration; 0 and out-of-range arguments are reported.

@@ -88,21 +88,20 @@ TPolynom Ableitungskoeffizienten(const TPolynom& c, int n, int m) {
   return k;
 }
 
-// One complex Horner step with the unclamped multiply-add: re' = X re - Y im + k, im' = Y re + X
-// im.
-inline void HornerSchritt(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
-                          const TMPZahl& k, bool& aus) {
-  const TMPZahl re1 = MP_SUMME_UNBEGRENZT(MP_PRODUKTSUMME(X, re, Y, im, -1, aus), k, 1, aus);
-  im = MP_PRODUKTSUMME(Y, re, X, im, 1, aus);
-  re = re1;
-}
-
 // sum k[i] z^(i-lo), i = lo..n, unclamped; false when a number left the range.
 bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZahl& Y,
                 TAbleitungswert& w) {
   bool aus = false;
   TMPZahl re = k[n], im = MP_NULLZAHL;
-  for (int i = n - 1; i >= lo; --i) HornerSchritt(re, im, X, Y, k[i], aus);
+  if (MP_IST_NULL(Y)) {
+    // On the real axis the imaginary part stays 0 and every product with it or
+    // with Y is 0: the step is re := X re + k.
+    for (int i = n - 1; i >= lo; --i)
+      re = MP_SUMME_UNBEGRENZT(MP_PRODUKT_UNBEGRENZT(X, re, aus), k[i], 1, aus);
+  } else {
+    const THornerpunkt z(X, Y);
+    for (int i = n - 1; i >= lo; --i) MP_HORNERSCHRITT(re, im, z, k[i], aus);
+  }
   w.Re = re;
   w.Im = im;
   w.Betrag2 = MP_PRODUKTSUMME(re, re, im, im, 1, aus);
@@ -113,12 +112,13 @@ bool HornerFrei(const TPolynom& k, int n, int lo, const TMPZahl& X, const TMPZah
 bool HornerPaarFrei(const TPolynom& ka, const TPolynom& kb, int n, int m, const TMPZahl& X,
                     const TMPZahl& Y, TAbleitungswert& A, TAbleitungswert& B) {
   bool aus = false;
+  const THornerpunkt z(X, Y);
   TMPZahl reA = ka[n], imA = MP_NULLZAHL, reB = kb[n], imB = MP_NULLZAHL;
   for (int i = n - 1; i >= m; --i) {
-    HornerSchritt(reA, imA, X, Y, ka[i], aus);
-    HornerSchritt(reB, imB, X, Y, kb[i], aus);
+    MP_HORNERSCHRITT(reA, imA, z, ka[i], aus);
+    MP_HORNERSCHRITT(reB, imB, z, kb[i], aus);
   }
-  if (m - 1 <= n - 1) HornerSchritt(reA, imA, X, Y, ka[m - 1], aus);
+  if (m - 1 <= n - 1) MP_HORNERSCHRITT(reA, imA, z, ka[m - 1], aus);
   A.Re = reA;
   A.Im = imA;
   A.Betrag2 = MP_PRODUKTSUMME(reA, reA, imA, imA, 1, aus);
@@ -280,11 +280,12 @@ struct Blickwinkel {
   }
 };
 
-// Squared backward error of t as a root of the k-th derivative of g.
-TMPZahl Rueckwaertsfehler2(const Blickwinkel& b, const TAbleitungswert& wert, const TMPZahl& X,
-                           const TMPZahl& Y, int k, Meldungen& still) {
+// Squared backward error of t as a root of the k-th derivative of g; `schranke`
+// evaluates that derivative of |g| (b.betrag, order k).
+TMPZahl Rueckwaertsfehler2(const Auswertung& schranke, const TAbleitungswert& wert,
+                           const TMPZahl& X, const TMPZahl& Y, Meldungen& still) {
   const long double tau = std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y))));
-  const TAbleitungswert S = AbleitungAuswerten(b.betrag, b.n, MP_AUS_EXTENDED(tau), MP_NULLZAHL, k);
+  const TAbleitungswert S = schranke.Hoehere(MP_AUS_EXTENDED(tau), MP_NULLZAHL);
   if (MP_IST_NULL(S.Betrag2)) return MP_IST_NULL(wert.Betrag2) ? MP_NULLZAHL : MP_MAX;
   return MP_QUOTIENT(wert.Betrag2, S.Betrag2, still);
 }
@@ -369,7 +370,9 @@ bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand
   Auswertung auswertung(b.g, fusioniert);
   auswertung.Ordnung(grad, k);
   TAbleitungswert A = auswertung.Hoehere(X, Y), B;
-  TMPZahl eta2 = Rueckwaertsfehler2(b, A, X, Y, k, still);
+  Auswertung schranke(b.betrag, fusioniert);
+  schranke.Ordnung(grad, k);
+  TMPZahl eta2 = Rueckwaertsfehler2(schranke, A, X, Y, still);
 
   // 20 decades below the bound a root is already exact in its extended value
   // unless its condition exceeds 1e20; the common case pays one evaluation.
@@ -397,7 +400,7 @@ bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand
     if (!(weg <= schrittgrenze)) break;
     TAbleitungswert A1, B1;
     auswertung.Paar(X1, Y1, A1, B1);
-    const TMPZahl eta2neu = Rueckwaertsfehler2(b, A1, X1, Y1, k, still);
+    const TMPZahl eta2neu = Rueckwaertsfehler2(schranke, A1, X1, Y1, still);
     if (!still.leer() || MP_VERGLEICH(eta2neu, eta2) >= 0) break;
     X = X1, Y = Y1, A = A1, B = B1, eta2 = eta2neu;
   }
@@ -409,8 +412,10 @@ bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand
   static const TMPZahl GRENZE2 = Quadratgrenze(-std::log10(NULLSTELLEN_RUECKWAERTSFEHLER));
   if (!still.leer() || MP_VERGLEICH(eta2, GRENZE2) > 0) return false;
   if (k == 0) return true;
-  const TAbleitungswert F = AbleitungAuswerten(b.g, grad, X, Y, 0);
-  const TMPZahl eta2p = Rueckwaertsfehler2(b, F, X, Y, 0, still);
+  auswertung.Ordnung(grad, 0);
+  schranke.Ordnung(grad, 0);
+  const TAbleitungswert F = auswertung.Hoehere(X, Y);
+  const TMPZahl eta2p = Rueckwaertsfehler2(schranke, F, X, Y, still);
   static const TMPZahl GRENZE2P =
       Quadratgrenze(-std::log10(NULLSTELLEN_RUECKWAERTSFEHLER_MEHRFACH));
   return still.leer() && MP_VERGLEICH(eta2p, GRENZE2P) <= 0;

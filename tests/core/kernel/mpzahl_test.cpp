@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -252,6 +253,94 @@ TEST(MPZahl, UnbegrenzteOperationenGleichDenBegrenzten) {
   EXPECT_FALSE(aus);
 }
 
+TEST(MPZahl, HornerschrittGleichDenBegrenztenOperationen) {
+  // The inlined step must give the numbers of its clamped formulation to the
+  // last limb whenever it does not report leaving the range: zeros in every
+  // operand, sums that cancel, real points (Y = 0) and operands near
+  // 10^(8*280), whose products leave the range.
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 100000;
+#endif
+  Zufallszahlen z(31415);
+  int gemeldet = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const bool rand = z.Wuerfel(8) == 0;
+    const TMPZahl X = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6);
+    TMPZahl Y = z.Zahl(-6, 6), k = z.Zahl(-12, 12);
+    TMPZahl re = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6), im = z.Zahl(-6, 6);
+    switch (z.Wuerfel(6)) {
+      case 0:
+        Y = MP_NULLZAHL;
+        break;
+      case 1:
+        im = MP_NULLZAHL;
+        break;
+      case 2:
+        k = MP_DIFFERENZ(MP_PRODUKT(Y, im), MP_PRODUKT(X, re));  // re' cancels to 0
+        break;
+      case 3:
+        re = MP_NULLZAHL;
+        break;
+      default:
+        break;
+    }
+    SCOPED_TRACE(mptest::Zeige(X) + " " + mptest::Zeige(Y) + " " + mptest::Zeige(re) + " " +
+                 mptest::Zeige(im) + " " + mptest::Zeige(k));
+    const TMPZahl reSoll = MP_SUMME(MP_DIFFERENZ(MP_PRODUKT(X, re), MP_PRODUKT(Y, im)), k);
+    const TMPZahl imSoll = MP_SUMME(MP_PRODUKT(Y, re), MP_PRODUKT(X, im));
+    bool aus = false;
+    MP_HORNERSCHRITT(re, im, X, Y, k, aus);
+    if (aus) {
+      ++gemeldet;
+      continue;
+    }
+    ASSERT_EQ(re, reSoll);
+    ASSERT_EQ(im, imSoll);
+  }
+  EXPECT_GT(gemeldet, 0) << "the range edge was never reached";
+  EXPECT_LT(gemeldet, anzahl / 4);
+}
+
+TEST(MPZahl, HornerpassAmVorbereitetenPunktGleichDenBegrenztenOperationen) {
+  // A prepared point serves every step of a pass: chains of steps over random
+  // coefficients, whose values walk through cancellations, carries into a new
+  // leading limb and exponent gaps wider than nine limbs, must give the numbers
+  // of the clamped formulation to the last limb.
+#if KORVANE_SANITIZE
+  const int paesse = 2000;
+#else
+  const int paesse = 10000;
+#endif
+  const int schritte = 10;
+  Zufallszahlen z(27182);
+  int gemeldet = 0;
+  for (int pass = 0; pass < paesse; ++pass) {
+    const TMPZahl X = z.Zahl(-3, 3);
+    const TMPZahl Y = z.Wuerfel(5) == 0 ? MP_NULLZAHL : z.Zahl(-3, 3);
+    const THornerpunkt punkt(X, Y);
+    TMPZahl re = z.Zahl(-3, 3), im = MP_NULLZAHL, reSoll = re, imSoll = im;
+    bool aus = false;
+    for (int i = 0; i < schritte && !aus; ++i) {
+      TMPZahl k = z.Zahl(-14, 14);
+      if (z.Wuerfel(6) == 0) k = MP_NULLZAHL;
+      if (z.Wuerfel(6) == 0) k = MP_DIFFERENZ(MP_PRODUKT(Y, imSoll), MP_PRODUKT(X, reSoll));
+      SCOPED_TRACE(mptest::Zeige(X) + " " + mptest::Zeige(Y) + " " + mptest::Zeige(reSoll) + " " +
+                   mptest::Zeige(imSoll) + " " + mptest::Zeige(k));
+      const TMPZahl reNeu = MP_SUMME(MP_DIFFERENZ(MP_PRODUKT(X, reSoll), MP_PRODUKT(Y, imSoll)), k);
+      imSoll = MP_SUMME(MP_PRODUKT(Y, reSoll), MP_PRODUKT(X, imSoll));
+      reSoll = reNeu;
+      MP_HORNERSCHRITT(re, im, punkt, k, aus);
+      if (aus) break;
+      ASSERT_EQ(re, reSoll) << "step " << i;
+      ASSERT_EQ(im, imSoll) << "step " << i;
+    }
+    gemeldet += aus;
+  }
+  EXPECT_LT(gemeldet, paesse / 10);
+}
+
 TEST(MPZahl, ArithmetikGegenExakteReferenz) {
   Zufallszahlen z(160548);
   for (int i = 0; i < 20000; ++i) {
@@ -292,6 +381,54 @@ TEST(MPZahl, ArithmetikGegenExakteReferenz) {
           mptest::HoechstensAbstand(Exakt::Aus(p), ea * eb, Exakt::Einheiten(900000000, e - 8)));
       ASSERT_EQ(p.Vorzeichen, a.Vorzeichen * b.Vorzeichen);
     }
+  }
+}
+
+TEST(MPZahl, SummeGleichExaktAufDemRasterDesGroesserenExponenten) {
+  // To the last limb: a sum or difference is the exact result of the operand
+  // with the larger exponent and the other one cut to its nine limbs, of which
+  // a carry past the front drops the last limb. Carries and borrows across all
+  // limbs, cancellations down to one limb and shifts of 0..10 limbs.
+#if KORVANE_SANITIZE
+  const int anzahl = 30000;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 200000;
+#endif
+  Zufallszahlen z(2024);
+  // x cut below 10^(8 stelle), then to its nine leading limbs, as a number of the kernel.
+  auto zahl = [](Exakt x, long long stelle) {
+    while (!x.z.empty() && x.tief < stelle) x.z.erase(x.z.begin()), ++x.tief;
+    x.Kuerzen();
+    while (x.z.size() > static_cast<std::size_t>(MP_LIMBS)) x.z.erase(x.z.begin()), ++x.tief;
+    TMPZahl r;
+    if (x.Null()) return r;
+    r.Vorzeichen = static_cast<std::int8_t>(x.vz);
+    r.Exponent = static_cast<std::int32_t>(x.Hoch() - 1);
+    for (int i = 0; i < MP_LIMBS; ++i) r.Ziffern[i] = x.Limb(x.Hoch() - 1 - i);
+    return r;
+  };
+  for (int i = 0; i < anzahl; ++i) {
+    TMPZahl a = z.Zahl(-8, 8), b = z.Zahl(-8, 8);
+    switch (z.Wuerfel(4)) {
+      case 0:  // cancellation in the leading limbs
+        b = a;
+        b.Vorzeichen = static_cast<std::int8_t>(z.Wuerfel(2) ? 1 : -1);
+        b.Ziffern[z.Wuerfel(MP_LIMBS)] = z.Limb();
+        if (b.Ziffern[0] == 0) b.Ziffern[0] = 1;
+        break;
+      case 1:
+        b.Exponent = a.Exponent - static_cast<int>(z.Wuerfel(11));
+        break;
+      default:
+        break;
+    }
+    const Exakt ea = Exakt::Aus(a), eb = Exakt::Aus(b);
+    const long long raster = std::max(a.Exponent, b.Exponent) - (MP_LIMBS - 1);
+    const Exakt ka = Exakt::Aus(zahl(ea, raster)), kb = Exakt::Aus(zahl(eb, raster));
+    ASSERT_EQ(MP_SUMME(a, b), zahl(ka + kb, raster))
+        << mptest::Zeige(a) << " + " << mptest::Zeige(b);
+    ASSERT_EQ(MP_DIFFERENZ(a, b), zahl(ka - kb, raster))
+        << mptest::Zeige(a) << " - " << mptest::Zeige(b);
   }
 }
 
