@@ -10,6 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVANE_BREITE_VEKTOREN 1
+#include <immintrin.h>
+#endif
+
+#include <atomic>
 
 #include "core/plattform/meldungen.h"
 
@@ -466,10 +472,11 @@ struct Puffer {
 #endif
 }
 
-// The product of a and b from its column sums s, as ProduktFrei forms it, with
-// the digits in w.
+// The product of a and b from its column sums s[0], s[S], s[2S], …, as ProduktFrei
+// forms it, with the digits in w.
+template <int S>
 [[gnu::always_inline]] inline Ansicht ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
-                                                     std::uint64_t* s, std::int64_t* w,
+                                                     const std::uint64_t* s, std::int64_t* w,
                                                      bool& ausserhalb) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
@@ -483,7 +490,7 @@ struct Puffer {
   U uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const U t = s[r] + uebertrag;
+    const U t = s[S * r] + uebertrag;
     uebertrag = t / BASIS;
     w[L + 1 + r] = static_cast<std::int64_t>(t - uebertrag * BASIS);
   }
@@ -579,18 +586,18 @@ TMPZahl AlsZahl(const Ansicht& a) {
   return c;
 }
 
-}  // namespace
-
-void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
-                      bool& ausserhalb) {
-  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
-  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
-  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+// The Horner step from the column sums of its four products (sxre[S * r] for
+// column r of X re, and so on).
+template <int S>
+[[gnu::always_inline]] inline void HornerschrittAusSpalten(
+    TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k, const std::uint64_t* sxre,
+    const std::uint64_t* syim, const std::uint64_t* syre, const std::uint64_t* sxim,
+    bool& ausserhalb) {
   Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
-  const Ansicht xre = ProduktAnsicht(z.X, re, sxre, pxre.w, ausserhalb);
-  const Ansicht yim = ProduktAnsicht(z.Y, im, syim, pyim.w, ausserhalb);
-  const Ansicht yre = ProduktAnsicht(z.Y, re, syre, pyre.w, ausserhalb);
-  const Ansicht xim = ProduktAnsicht(z.X, im, sxim, pxim.w, ausserhalb);
+  const Ansicht xre = ProduktAnsicht<S>(z.X, re, sxre, pxre.w, ausserhalb);
+  const Ansicht yim = ProduktAnsicht<S>(z.Y, im, syim, pyim.w, ausserhalb);
+  const Ansicht yre = ProduktAnsicht<S>(z.Y, re, syre, pyre.w, ausserhalb);
+  const Ansicht xim = ProduktAnsicht<S>(z.X, im, sxim, pxim.w, ausserhalb);
   for (int r = 0; r < L; ++r) pk.w[L + r] = k.Ziffern[r];
   const Ansicht kk{pk.w + L, k.Exponent, k.Vorzeichen};
   const Ansicht differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
@@ -598,6 +605,83 @@ void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMP
   const Ansicht neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
   re = AlsZahl(neuRe);
   im = AlsZahl(neuIm);
+}
+
+void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                           bool& ausserhalb) {
+  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
+  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
+  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+  HornerschrittAusSpalten<1>(re, im, z, k, sxre, syim, syre, sxim, ausserhalb);
+}
+
+#if KORVANE_BREITE_VEKTOREN
+
+// All four column sums of the step at once: lane by lane, column r holds
+// X re, X im, Y re and Y im. The limbs of re and im stand as (re_j, im_j, re_j, im_j)
+// in one register each, the point's as (x_i, x_i, y_i, y_i), so every partial
+// product x_i re_j, x_i im_j, y_i re_j, y_i im_j (i + j <= 8) is one lane of one
+// multiplication and no lane is wasted. The sums are the same integers as those
+// of Spaltensummen2 (no column exceeds 9 (10^8 - 1)^2 < 2^64).
+[[gnu::target("avx2")]] void HornerschrittBreit(TMPZahl& re, TMPZahl& im, const THornerpunkt& z,
+                                                const TMPZahl& k, bool& ausserhalb) {
+  __m256i d[L];
+#pragma GCC unroll 4
+  for (int j = 0; j + 1 < L; j += 2) {
+    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(re.Ziffern + j));
+    const __m128i i2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(im.Ziffern + j));
+    d[j] = _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(r2, i2));
+    d[j + 1] = _mm256_broadcastsi128_si256(_mm_unpackhi_epi64(r2, i2));
+  }
+  d[L - 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[L - 1], re.Ziffern[L - 1]));
+  alignas(32) std::uint64_t spalten[L][4];
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    __m256i summe =
+        _mm256_mul_epu32(d[r], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[0])));
+#pragma GCC unroll 8
+    for (int i = 1; i <= r; ++i)
+      summe = _mm256_add_epi64(
+          summe,
+          _mm256_mul_epu32(d[r - i], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[i]))));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(spalten[r]), summe);
+  }
+  HornerschrittAusSpalten<4>(re, im, z, k, &spalten[0][0], &spalten[0][3], &spalten[0][2],
+                             &spalten[0][1], ausserhalb);
+}
+
+bool BreiteVektorenVorhanden() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+#else
+
+bool BreiteVektorenVorhanden() {
+  return false;
+}
+
+#endif
+
+std::atomic<bool> breiteVektoren{BreiteVektorenVorhanden()};
+
+}  // namespace
+
+bool MP_BREITE_VEKTOREN(bool erlaubt) {
+  const bool breit = erlaubt && BreiteVektorenVorhanden();
+  breiteVektoren.store(breit, std::memory_order_relaxed);
+  return breit;
+}
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                      bool& ausserhalb) {
+#if KORVANE_BREITE_VEKTOREN
+  if (breiteVektoren.load(std::memory_order_relaxed)) {
+    HornerschrittBreit(re, im, z, k, ausserhalb);
+    return;
+  }
+#endif
+  HornerschrittPortabel(re, im, z, k, ausserhalb);
 }
 
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
