@@ -646,6 +646,9 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
           _mm256_mul_epu32(d[r - i], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[i]))));
     _mm256_store_si256(reinterpret_cast<__m256i*>(spalten[r]), summe);
   }
+  // The carry chains read the sums back limb by limb from memory; held in
+  // registers, every one would cost a load and an extraction.
+  __asm__ volatile("" : : : "memory");
   HornerschrittAusSpalten<4>(re, im, z, k, &spalten[0][0], &spalten[0][3], &spalten[0][2],
                              &spalten[0][1], ausserhalb);
 }
