@@ -285,6 +285,24 @@ namespace {
 // from the column below (under 10^9) they stay exact in unsigned arithmetic,
 // and the digits of an exact integer do not depend on how it was summed.
 
+#if KORVANE_BREITE_VEKTOREN
+
+bool BreiteVektorenVorhanden() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+#else
+
+bool BreiteVektorenVorhanden() {
+  return false;
+}
+
+#endif
+
+// Whether products take their column sums from 256-bit vector units.
+std::atomic<bool> breiteVektoren{BreiteVektorenVorhanden()};
+
 // The column sums s[k] = sum a[i]*b[j], i + j = k, k = 0..8 (s[9] is scratch).
 inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uint64_t* s) {
 #if defined(__SSE2__)
@@ -318,13 +336,12 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
 #endif
 }
 
-// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
-[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
-                                                     std::int64_t e) {
+// The digits of a * b for non-zero operands from its column sums s, with
+// e = a.Exponent + b.Exponent, not yet clamped.
+[[gnu::always_inline]] inline TMPZahl ZiffernAusSpalten(const TMPZahl& a, const TMPZahl& b,
+                                                        std::int64_t e, const std::uint64_t* s) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
-  U s[L + 1];
-  Spaltensummen(a.Ziffern, b.Ziffern, s);
   // A leading column of 10^8 and more moves the digits one limb down; the last
   // one drops. w holds the overflow of the leading column, its limb and the
   // rest: the digits start at w[0] with an overflow and at w[1] (the overflow
@@ -346,6 +363,65 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   c.Exponent = static_cast<std::int32_t>(e + voll);
   for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
+}
+
+#if KORVANE_BREITE_VEKTOREN
+
+// Limbs k..k+3 (k = 1, 2, 3) of the eight limbs a, b into v[k - 1].
+[[gnu::target("avx2"), gnu::always_inline]] inline void Mitte(__m256i a, __m256i b, __m256i* v) {
+  v[1] = _mm256_permute2x128_si256(a, b, 0x21);
+  v[0] = _mm256_alignr_epi8(v[1], a, 8);
+  v[2] = _mm256_alignr_epi8(b, v[1], 8);
+}
+
+// The product's digits with the column sums four at a time: lane l of group m
+// is column 4m + l, the sum of x[i] y[4m + l - i] over i. The four limbs of y
+// from position k on (zero outside 0..8) are formed in registers for k = -3..8.
+// Columns 9 to 11 come out incomplete and are not read.
+[[gnu::target("avx2"), gnu::noinline]] TMPZahl ProduktziffernBreit(const TMPZahl& a,
+                                                                   const TMPZahl& b,
+                                                                   std::int64_t e) {
+  const std::int64_t* x = a.Ziffern;
+  const std::int64_t* y = b.Ziffern;
+  const __m256i null = _mm256_setzero_si256();
+  const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+  const __m256i y4 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + 4));
+  const __m256i y8 = _mm256_set_epi64x(0, 0, 0, y[8]);
+  __m256i v[12];  // v[3 + k]: limbs k..k+3
+  Mitte(null, y0, v);
+  v[3] = y0;
+  Mitte(y0, y4, v + 4);
+  v[7] = y4;
+  Mitte(y4, y8, v + 8);
+  v[11] = y8;
+  __m256i g0 = null, g1 = null, g2 = null;
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m256i xi = _mm256_set1_epi64x(x[i]);
+    if (i <= 3) g0 = _mm256_add_epi64(g0, _mm256_mul_epu32(xi, v[3 - i]));
+    if (i <= 7) g1 = _mm256_add_epi64(g1, _mm256_mul_epu32(xi, v[7 - i]));
+    g2 = _mm256_add_epi64(g2, _mm256_mul_epu32(xi, v[11 - i]));
+  }
+  alignas(32) std::uint64_t s[12];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s), g0);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 4), g1);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 8), g2);
+  // The carry chain reads the sums back limb by limb (see HornerschrittBreit).
+  __asm__ volatile("" : : : "memory");
+  return ZiffernAusSpalten(a, b, e, s);
+}
+
+#endif
+
+// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
+[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
+                                                     std::int64_t e) {
+#if KORVANE_BREITE_VEKTOREN
+  if (breiteVektoren.load(std::memory_order_relaxed)) return ProduktziffernBreit(a, b, e);
+#endif
+  std::uint64_t s[L + 1];
+  Spaltensummen(a.Ziffern, b.Ziffern, s);
+  return ZiffernAusSpalten(a, b, e, s);
 }
 
 }  // namespace
@@ -653,20 +729,7 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
                              &spalten[0][1], ausserhalb);
 }
 
-bool BreiteVektorenVorhanden() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
-#else
-
-bool BreiteVektorenVorhanden() {
-  return false;
-}
-
 #endif
-
-std::atomic<bool> breiteVektoren{BreiteVektorenVorhanden()};
 
 }  // namespace
 

@@ -121,9 +121,10 @@ struct THornerpunkt {
 // and sum as MP_PRODUKT_UNBEGRENZT and MP_SUMME_UNBEGRENZT form it (X re - Y im first, then + k).
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
                       bool& ausserhalb);
-// The step forms its column sums with 256-bit vector units where the processor has them and
-// with the portable code otherwise; both give the same numbers. `erlaubt` = false keeps it on the
-// portable code (for tests and comparisons); the result tells whether the wide units are in use.
+// Products and the Horner step form their column sums with 256-bit vector units where the
+// processor has them and with the portable code otherwise; both give the same numbers.
+// `erlaubt` = false keeps them on the portable code (for tests and comparisons); the result tells
+// whether the wide units are in use.
 bool MP_BREITE_VEKTOREN(bool erlaubt);
 // The same step for a point used once.
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
