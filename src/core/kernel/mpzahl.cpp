@@ -10,6 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVANE_BREITE_VEKTOREN 1
+#include <immintrin.h>
+#endif
+
+#include <atomic>
 
 #include "core/plattform/meldungen.h"
 
@@ -279,6 +285,24 @@ namespace {
 // from the column below (under 10^9) they stay exact in unsigned arithmetic,
 // and the digits of an exact integer do not depend on how it was summed.
 
+#if KORVANE_BREITE_VEKTOREN
+
+bool BreiteVektorenVorhanden() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+#else
+
+bool BreiteVektorenVorhanden() {
+  return false;
+}
+
+#endif
+
+// Whether products take their column sums from 256-bit vector units.
+std::atomic<bool> breiteVektoren{BreiteVektorenVorhanden()};
+
 // The column sums s[k] = sum a[i]*b[j], i + j = k, k = 0..8 (s[9] is scratch).
 inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uint64_t* s) {
 #if defined(__SSE2__)
@@ -312,13 +336,12 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
 #endif
 }
 
-// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
-[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
-                                                     std::int64_t e) {
+// The digits of a * b for non-zero operands from its column sums s, with
+// e = a.Exponent + b.Exponent, not yet clamped.
+[[gnu::always_inline]] inline TMPZahl ZiffernAusSpalten(const TMPZahl& a, const TMPZahl& b,
+                                                        std::int64_t e, const std::uint64_t* s) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
-  U s[L + 1];
-  Spaltensummen(a.Ziffern, b.Ziffern, s);
   // A leading column of 10^8 and more moves the digits one limb down; the last
   // one drops. w holds the overflow of the leading column, its limb and the
   // rest: the digits start at w[0] with an overflow and at w[1] (the overflow
@@ -340,6 +363,65 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   c.Exponent = static_cast<std::int32_t>(e + voll);
   for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
   return c;
+}
+
+#if KORVANE_BREITE_VEKTOREN
+
+// Limbs k..k+3 (k = 1, 2, 3) of the eight limbs a, b into v[k - 1].
+[[gnu::target("avx2"), gnu::always_inline]] inline void Mitte(__m256i a, __m256i b, __m256i* v) {
+  v[1] = _mm256_permute2x128_si256(a, b, 0x21);
+  v[0] = _mm256_alignr_epi8(v[1], a, 8);
+  v[2] = _mm256_alignr_epi8(b, v[1], 8);
+}
+
+// The product's digits with the column sums four at a time: lane l of group m
+// is column 4m + l, the sum of x[i] y[4m + l - i] over i. The four limbs of y
+// from position k on (zero outside 0..8) are formed in registers for k = -3..8.
+// Columns 9 to 11 come out incomplete and are not read.
+[[gnu::target("avx2"), gnu::noinline]] TMPZahl ProduktziffernBreit(const TMPZahl& a,
+                                                                   const TMPZahl& b,
+                                                                   std::int64_t e) {
+  const std::int64_t* x = a.Ziffern;
+  const std::int64_t* y = b.Ziffern;
+  const __m256i null = _mm256_setzero_si256();
+  const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+  const __m256i y4 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + 4));
+  const __m256i y8 = _mm256_set_epi64x(0, 0, 0, y[8]);
+  __m256i v[12];  // v[3 + k]: limbs k..k+3
+  Mitte(null, y0, v);
+  v[3] = y0;
+  Mitte(y0, y4, v + 4);
+  v[7] = y4;
+  Mitte(y4, y8, v + 8);
+  v[11] = y8;
+  __m256i g0 = null, g1 = null, g2 = null;
+#pragma GCC unroll 9
+  for (int i = 0; i < L; ++i) {
+    const __m256i xi = _mm256_set1_epi64x(x[i]);
+    if (i <= 3) g0 = _mm256_add_epi64(g0, _mm256_mul_epu32(xi, v[3 - i]));
+    if (i <= 7) g1 = _mm256_add_epi64(g1, _mm256_mul_epu32(xi, v[7 - i]));
+    g2 = _mm256_add_epi64(g2, _mm256_mul_epu32(xi, v[11 - i]));
+  }
+  alignas(32) std::uint64_t s[12];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s), g0);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 4), g1);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 8), g2);
+  // The carry chain reads the sums back limb by limb (see HornerschrittBreit).
+  __asm__ volatile("" : : : "memory");
+  return ZiffernAusSpalten(a, b, e, s);
+}
+
+#endif
+
+// The digits of a * b for non-zero operands, with e = a.Exponent + b.Exponent, not yet clamped.
+[[gnu::always_inline]] inline TMPZahl Produktziffern(const TMPZahl& a, const TMPZahl& b,
+                                                     std::int64_t e) {
+#if KORVANE_BREITE_VEKTOREN
+  if (breiteVektoren.load(std::memory_order_relaxed)) return ProduktziffernBreit(a, b, e);
+#endif
+  std::uint64_t s[L + 1];
+  Spaltensummen(a.Ziffern, b.Ziffern, s);
+  return ZiffernAusSpalten(a, b, e, s);
 }
 
 }  // namespace
@@ -466,10 +548,11 @@ struct Puffer {
 #endif
 }
 
-// The product of a and b from its column sums s, as ProduktFrei forms it, with
-// the digits in w.
+// The product of a and b from its column sums s[0], s[S], s[2S], …, as ProduktFrei
+// forms it, with the digits in w.
+template <int S>
 [[gnu::always_inline]] inline Ansicht ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
-                                                     std::uint64_t* s, std::int64_t* w,
+                                                     const std::uint64_t* s, std::int64_t* w,
                                                      bool& ausserhalb) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
@@ -483,7 +566,7 @@ struct Puffer {
   U uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const U t = s[r] + uebertrag;
+    const U t = s[S * r] + uebertrag;
     uebertrag = t / BASIS;
     w[L + 1 + r] = static_cast<std::int64_t>(t - uebertrag * BASIS);
   }
@@ -579,18 +662,18 @@ TMPZahl AlsZahl(const Ansicht& a) {
   return c;
 }
 
-}  // namespace
-
-void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
-                      bool& ausserhalb) {
-  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
-  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
-  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+// The Horner step from the column sums of its four products (sxre[S * r] for
+// column r of X re, and so on).
+template <int S>
+[[gnu::always_inline]] inline void HornerschrittAusSpalten(
+    TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k, const std::uint64_t* sxre,
+    const std::uint64_t* syim, const std::uint64_t* syre, const std::uint64_t* sxim,
+    bool& ausserhalb) {
   Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
-  const Ansicht xre = ProduktAnsicht(z.X, re, sxre, pxre.w, ausserhalb);
-  const Ansicht yim = ProduktAnsicht(z.Y, im, syim, pyim.w, ausserhalb);
-  const Ansicht yre = ProduktAnsicht(z.Y, re, syre, pyre.w, ausserhalb);
-  const Ansicht xim = ProduktAnsicht(z.X, im, sxim, pxim.w, ausserhalb);
+  const Ansicht xre = ProduktAnsicht<S>(z.X, re, sxre, pxre.w, ausserhalb);
+  const Ansicht yim = ProduktAnsicht<S>(z.Y, im, syim, pyim.w, ausserhalb);
+  const Ansicht yre = ProduktAnsicht<S>(z.Y, re, syre, pyre.w, ausserhalb);
+  const Ansicht xim = ProduktAnsicht<S>(z.X, im, sxim, pxim.w, ausserhalb);
   for (int r = 0; r < L; ++r) pk.w[L + r] = k.Ziffern[r];
   const Ansicht kk{pk.w + L, k.Exponent, k.Vorzeichen};
   const Ansicht differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
@@ -598,6 +681,73 @@ void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMP
   const Ansicht neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
   re = AlsZahl(neuRe);
   im = AlsZahl(neuIm);
+}
+
+void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                           bool& ausserhalb) {
+  std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
+  Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
+  Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
+  HornerschrittAusSpalten<1>(re, im, z, k, sxre, syim, syre, sxim, ausserhalb);
+}
+
+#if KORVANE_BREITE_VEKTOREN
+
+// All four column sums of the step at once: lane by lane, column r holds
+// X re, X im, Y re and Y im. The limbs of re and im stand as (re_j, im_j, re_j, im_j)
+// in one register each, the point's as (x_i, x_i, y_i, y_i), so every partial
+// product x_i re_j, x_i im_j, y_i re_j, y_i im_j (i + j <= 8) is one lane of one
+// multiplication and no lane is wasted. The sums are the same integers as those
+// of Spaltensummen2 (no column exceeds 9 (10^8 - 1)^2 < 2^64).
+[[gnu::target("avx2")]] void HornerschrittBreit(TMPZahl& re, TMPZahl& im, const THornerpunkt& z,
+                                                const TMPZahl& k, bool& ausserhalb) {
+  __m256i d[L];
+#pragma GCC unroll 4
+  for (int j = 0; j + 1 < L; j += 2) {
+    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(re.Ziffern + j));
+    const __m128i i2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(im.Ziffern + j));
+    d[j] = _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(r2, i2));
+    d[j + 1] = _mm256_broadcastsi128_si256(_mm_unpackhi_epi64(r2, i2));
+  }
+  d[L - 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[L - 1], re.Ziffern[L - 1]));
+  alignas(32) std::uint64_t spalten[L][4];
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    __m256i summe =
+        _mm256_mul_epu32(d[r], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[0])));
+#pragma GCC unroll 8
+    for (int i = 1; i <= r; ++i)
+      summe = _mm256_add_epi64(
+          summe,
+          _mm256_mul_epu32(d[r - i], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[i]))));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(spalten[r]), summe);
+  }
+  // The carry chains read the sums back limb by limb from memory; held in
+  // registers, every one would cost a load and an extraction.
+  __asm__ volatile("" : : : "memory");
+  HornerschrittAusSpalten<4>(re, im, z, k, &spalten[0][0], &spalten[0][3], &spalten[0][2],
+                             &spalten[0][1], ausserhalb);
+}
+
+#endif
+
+}  // namespace
+
+bool MP_BREITE_VEKTOREN(bool erlaubt) {
+  const bool breit = erlaubt && BreiteVektorenVorhanden();
+  breiteVektoren.store(breit, std::memory_order_relaxed);
+  return breit;
+}
+
+void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
+                      bool& ausserhalb) {
+#if KORVANE_BREITE_VEKTOREN
+  if (breiteVektoren.load(std::memory_order_relaxed)) {
+    HornerschrittBreit(re, im, z, k, ausserhalb);
+    return;
+  }
+#endif
+  HornerschrittPortabel(re, im, z, k, ausserhalb);
 }
 
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,

@@ -100,15 +100,20 @@ TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& aus
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb);
 // The point z = X + iY of a Horner scheme, prepared once for all steps of a pass: the limbs of
-// X and Y with a zero limb before and after them, as the product reads them in pairs.
+// X and Y with a zero limb before and after them, as the product reads them in pairs, and each
+// limb pair as the four lanes (X.Ziffern[i], X.Ziffern[i], Y.Ziffern[i], Y.Ziffern[i]) for
+// 256-bit vector units.
 struct THornerpunkt {
   TMPZahl X, Y;
   alignas(16) std::int64_t x[MP_LIMBS + 3] = {}, y[MP_LIMBS + 3] = {};  // x[1 + i] = X.Ziffern[i]
+  alignas(32) std::int64_t xy[MP_LIMBS][4] = {};
 
   THornerpunkt(const TMPZahl& X_, const TMPZahl& Y_) : X(X_), Y(Y_) {
     for (int i = 0; i < MP_LIMBS; ++i) {
       x[1 + i] = X.Ziffern[i];
       y[1 + i] = Y.Ziffern[i];
+      xy[i][0] = xy[i][1] = X.Ziffern[i];
+      xy[i][2] = xy[i][3] = Y.Ziffern[i];
     }
   }
 };
@@ -116,6 +121,11 @@ struct THornerpunkt {
 // and sum as MP_PRODUKT_UNBEGRENZT and MP_SUMME_UNBEGRENZT form it (X re - Y im first, then + k).
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
                       bool& ausserhalb);
+// Products and the Horner step form their column sums with 256-bit vector units where the
+// processor has them and with the portable code otherwise; both give the same numbers.
+// `erlaubt` = false keeps them on the portable code (for tests and comparisons); the result tells
+// whether the wide units are in use.
+bool MP_BREITE_VEKTOREN(bool erlaubt);
 // The same step for a point used once.
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
                       const TMPZahl& k, bool& ausserhalb);

@@ -341,6 +341,91 @@ TEST(MPZahl, HornerpassAmVorbereitetenPunktGleichDenBegrenztenOperationen) {
   EXPECT_LT(gemeldet, paesse / 10);
 }
 
+TEST(MPZahl, ProduktAufBreitenVektorenGleichPortabel) {
+  // Products take their column sums from 256-bit vector units where the
+  // processor has them: the same numbers as the portable code for operands of
+  // every length, nine limbs 99999999 (the largest columns) and the range edges.
+  if (!MP_BREITE_VEKTOREN(true)) GTEST_SKIP() << "no 256-bit vector units";
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;
+#else
+  const int anzahl = 200000;
+#endif
+  Zufallszahlen z(1618);
+  for (int i = 0; i < anzahl; ++i) {
+    const bool rand = z.Wuerfel(8) == 0;
+    TMPZahl a = rand ? z.Zahl(270, 290) : z.Zahl(-20, 20);
+    TMPZahl b = rand ? z.Zahl(270, 290) : z.Zahl(-20, 20);
+    if (z.Wuerfel(6) == 0)
+      for (auto& limb : a.Ziffern) limb = 99999999;
+    if (z.Wuerfel(6) == 0)
+      for (auto& limb : b.Ziffern) limb = 99999999;
+    SCOPED_TRACE(mptest::Zeige(a) + " * " + mptest::Zeige(b));
+    bool ausP = false, ausB = false;
+    MP_BREITE_VEKTOREN(false);
+    const TMPZahl p = MP_PRODUKT(a, b), pFrei = MP_PRODUKT_UNBEGRENZT(a, b, ausP);
+    MP_BREITE_VEKTOREN(true);
+    ASSERT_EQ(MP_PRODUKT(a, b), p);
+    const TMPZahl bFrei = MP_PRODUKT_UNBEGRENZT(a, b, ausB);
+    ASSERT_EQ(ausB, ausP);
+    if (!ausP) {
+      ASSERT_EQ(bFrei, pFrei);
+    }
+  }
+}
+
+TEST(MPZahl, HornerschrittAufBreitenVektorenGleichPortabel) {
+  // The step forms its column sums on 256-bit vector units where the processor
+  // has them. Both ways must give the same numbers and the same range report,
+  // also for numbers of nine limbs 99999999 (the largest column sums), zeros,
+  // real points and operands whose products leave the range.
+  if (!MP_BREITE_VEKTOREN(true)) GTEST_SKIP() << "no 256-bit vector units";
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;
+#else
+  const int anzahl = 100000;
+#endif
+  Zufallszahlen z(5772);
+  auto voll = [](TMPZahl x) {
+    for (auto& limb : x.Ziffern) limb = 99999999;
+    return x;
+  };
+  for (int i = 0; i < anzahl; ++i) {
+    const bool rand = z.Wuerfel(8) == 0;
+    TMPZahl X = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6), Y = z.Zahl(-6, 6), k = z.Zahl(-12, 12);
+    TMPZahl re = rand ? z.Zahl(270, 290) : z.Zahl(-6, 6), im = z.Zahl(-6, 6);
+    switch (z.Wuerfel(6)) {
+      case 0:
+        Y = MP_NULLZAHL;
+        break;
+      case 1:
+        im = MP_NULLZAHL;
+        break;
+      case 2:
+        X = voll(X), Y = voll(Y), re = voll(re), im = voll(im);
+        break;
+      case 3:
+        re = voll(re);
+        break;
+      default:
+        break;
+    }
+    SCOPED_TRACE(mptest::Zeige(X) + " " + mptest::Zeige(Y) + " " + mptest::Zeige(re) + " " +
+                 mptest::Zeige(im) + " " + mptest::Zeige(k));
+    const THornerpunkt punkt(X, Y);
+    TMPZahl reP = re, imP = im, reB = re, imB = im;
+    bool ausP = false, ausB = false;
+    MP_BREITE_VEKTOREN(false);
+    MP_HORNERSCHRITT(reP, imP, punkt, k, ausP);
+    MP_BREITE_VEKTOREN(true);
+    MP_HORNERSCHRITT(reB, imB, punkt, k, ausB);
+    ASSERT_EQ(ausB, ausP);
+    if (ausP) continue;
+    ASSERT_EQ(reB, reP);
+    ASSERT_EQ(imB, imP);
+  }
+}
+
 TEST(MPZahl, ArithmetikGegenExakteReferenz) {
   Zufallszahlen z(160548);
   for (int i = 0; i < 20000; ++i) {
