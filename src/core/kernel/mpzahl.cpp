@@ -513,6 +513,12 @@ struct Puffer {
   }
 };
 
+// The same room for a number that is only copied out and never read shifted:
+// every limb read from it has been written, so the leading limbs stay unset.
+struct Ergebnispuffer {
+  alignas(16) std::int64_t w[3 * L - 1];
+};
+
 // The column sums of a * P and a * Q (as Spaltensummen forms them) for the
 // padded limbs p, q of the prepared point (p[1 + j] = P.Ziffern[j], p[0] = p[10] = 0):
 // every limb of a is broadcast once for both products.
@@ -669,7 +675,8 @@ template <int S>
     TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k, const std::uint64_t* sxre,
     const std::uint64_t* syim, const std::uint64_t* syre, const std::uint64_t* sxim,
     bool& ausserhalb) {
-  Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
+  Puffer pxre, pyim, pyre, pxim, pk, pdiff;
+  Ergebnispuffer pre, pim;
   const Ansicht xre = ProduktAnsicht<S>(z.X, re, sxre, pxre.w, ausserhalb);
   const Ansicht yim = ProduktAnsicht<S>(z.Y, im, syim, pyim.w, ausserhalb);
   const Ansicht yre = ProduktAnsicht<S>(z.Y, re, syre, pyre.w, ausserhalb);
