@@ -613,14 +613,16 @@ template <int S>
   const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
   const std::int64_t* bz = b.z - (d < L ? d : L);
   std::int64_t* z = w + L;
+  // The borrow as 0 or -1, the sign bit of the limb's difference spread over
+  // the word: it masks the base back in and goes into the next limb as it is.
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t x = a.z[r] - bz[r] - borgen;
-    borgen = x < 0;
-    z[r] = x + (borgen ? MP_BASIS : 0);
+    const std::int64_t x = a.z[r] - bz[r] + borgen;
+    borgen = x >> 63;
+    z[r] = x + (borgen & MP_BASIS);
   }
-  z[0] = a.z[0] - bz[0] - borgen;
+  z[0] = a.z[0] - bz[0] + borgen;
   for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
   int k = 0;
   bool nullen = true;
