@@ -203,15 +203,18 @@ TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
 TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
   const Ausgerichtet bd(b, d);
-  std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
+  // Zeros behind the digits for the normalising shift; the digits overwrite the rest.
+  std::int64_t z[2 * L - 1];
+  for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
+  // The borrow as 0 or -1 (as in DifferenzAnsicht below).
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] - bd[r] - borgen;
-    borgen = v < 0;
-    z[r] = v + (borgen ? MP_BASIS : 0);
+    const std::int64_t v = a.Ziffern[r] - bd[r] + borgen;
+    borgen = v >> 63;
+    z[r] = v + (borgen & MP_BASIS);
   }
-  z[0] = a.Ziffern[0] - bd[0] - borgen;
+  z[0] = a.Ziffern[0] - bd[0] + borgen;
   // Leading zero limbs leave, at most eight of them.
   int k = 0;
   bool nullen = true;
