@@ -112,10 +112,45 @@ long double MP_NACH_EXTENDED(const TMPZahl& a) {
   if (e > MP_EXPONENT_GRENZE) e = MP_EXPONENT_GRENZE;
   if (e < -MP_EXPONENT_GRENZE) e = -MP_EXPONENT_GRENZE;
   char text[96];
-  std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
-                static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
-                static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
-                static_cast<int>(8 * e));
+  bool ziffern = true;
+  for (int i = 0; i < 4; ++i) ziffern = ziffern && a.Ziffern[i] >= 0 && a.Ziffern[i] < MP_BASIS;
+  if (!ziffern) {
+    std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
+                  static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
+                  static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
+                  static_cast<int>(8 * e));
+    return strtold_l(text, nullptr, CLocale());
+  }
+  // The same text for limbs that are digits, written directly:
+  // "-" for negatives, the leading limb, ".", three limbs of eight digits, "E" and 8 * e.
+  char* p = text;
+  if (a.Vorzeichen < 0) *p++ = '-';
+  char rueckwaerts[10];
+  int n = 0;
+  std::uint32_t z0 = static_cast<std::uint32_t>(a.Ziffern[0]);
+  do {
+    rueckwaerts[n++] = static_cast<char>('0' + z0 % 10);
+    z0 /= 10;
+  } while (z0 != 0);
+  while (n > 0) *p++ = rueckwaerts[--n];
+  *p++ = '.';
+  for (int i = 1; i < 4; ++i) {
+    std::uint32_t z = static_cast<std::uint32_t>(a.Ziffern[i]);
+    for (int j = 7; j >= 0; --j) {
+      p[j] = static_cast<char>('0' + z % 10);
+      z /= 10;
+    }
+    p += 8;
+  }
+  *p++ = 'E';
+  if (e < 0) *p++ = '-';
+  std::uint32_t stufe = static_cast<std::uint32_t>(8 * (e < 0 ? -e : e));
+  do {
+    rueckwaerts[n++] = static_cast<char>('0' + stufe % 10);
+    stufe /= 10;
+  } while (stufe != 0);
+  while (n > 0) *p++ = rueckwaerts[--n];
+  *p = '\0';
   return strtold_l(text, nullptr, CLocale());
 }
 
