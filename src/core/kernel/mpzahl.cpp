@@ -112,10 +112,45 @@ long double MP_NACH_EXTENDED(const TMPZahl& a) {
   if (e > MP_EXPONENT_GRENZE) e = MP_EXPONENT_GRENZE;
   if (e < -MP_EXPONENT_GRENZE) e = -MP_EXPONENT_GRENZE;
   char text[96];
-  std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
-                static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
-                static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
-                static_cast<int>(8 * e));
+  bool ziffern = true;
+  for (int i = 0; i < 4; ++i) ziffern = ziffern && a.Ziffern[i] >= 0 && a.Ziffern[i] < MP_BASIS;
+  if (!ziffern) {
+    std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
+                  static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
+                  static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
+                  static_cast<int>(8 * e));
+    return strtold_l(text, nullptr, CLocale());
+  }
+  // The same text for limbs that are digits, written directly:
+  // "-" for negatives, the leading limb, ".", three limbs of eight digits, "E" and 8 * e.
+  char* p = text;
+  if (a.Vorzeichen < 0) *p++ = '-';
+  char rueckwaerts[10];
+  int n = 0;
+  std::uint32_t z0 = static_cast<std::uint32_t>(a.Ziffern[0]);
+  do {
+    rueckwaerts[n++] = static_cast<char>('0' + z0 % 10);
+    z0 /= 10;
+  } while (z0 != 0);
+  while (n > 0) *p++ = rueckwaerts[--n];
+  *p++ = '.';
+  for (int i = 1; i < 4; ++i) {
+    std::uint32_t z = static_cast<std::uint32_t>(a.Ziffern[i]);
+    for (int j = 7; j >= 0; --j) {
+      p[j] = static_cast<char>('0' + z % 10);
+      z /= 10;
+    }
+    p += 8;
+  }
+  *p++ = 'E';
+  if (e < 0) *p++ = '-';
+  std::uint32_t stufe = static_cast<std::uint32_t>(8 * (e < 0 ? -e : e));
+  do {
+    rueckwaerts[n++] = static_cast<char>('0' + stufe % 10);
+    stufe /= 10;
+  } while (stufe != 0);
+  while (n > 0) *p++ = rueckwaerts[--n];
+  *p = '\0';
   return strtold_l(text, nullptr, CLocale());
 }
 
@@ -203,15 +238,18 @@ TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
 TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
   const Ausgerichtet bd(b, d);
-  std::int64_t z[2 * L - 1] = {};  // zeros behind the digits for the normalising shift
+  // Zeros behind the digits for the normalising shift; the digits overwrite the rest.
+  std::int64_t z[2 * L - 1];
+  for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
+  // The borrow as 0 or -1 (as in DifferenzAnsicht below).
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] - bd[r] - borgen;
-    borgen = v < 0;
-    z[r] = v + (borgen ? MP_BASIS : 0);
+    const std::int64_t v = a.Ziffern[r] - bd[r] + borgen;
+    borgen = v >> 63;
+    z[r] = v + (borgen & MP_BASIS);
   }
-  z[0] = a.Ziffern[0] - bd[0] - borgen;
+  z[0] = a.Ziffern[0] - bd[0] + borgen;
   // Leading zero limbs leave, at most eight of them.
   int k = 0;
   bool nullen = true;
@@ -513,6 +551,12 @@ struct Puffer {
   }
 };
 
+// The same room for a number that is only copied out and never read shifted:
+// every limb read from it has been written, so the leading limbs stay unset.
+struct Ergebnispuffer {
+  alignas(16) std::int64_t w[3 * L - 1];
+};
+
 // The column sums of a * P and a * Q (as Spaltensummen forms them) for the
 // padded limbs p, q of the prepared point (p[1 + j] = P.Ziffern[j], p[0] = p[10] = 0):
 // every limb of a is broadcast once for both products.
@@ -607,14 +651,16 @@ template <int S>
   const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
   const std::int64_t* bz = b.z - (d < L ? d : L);
   std::int64_t* z = w + L;
+  // The borrow as 0 or -1, the sign bit of the limb's difference spread over
+  // the word: it masks the base back in and goes into the next limb as it is.
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t x = a.z[r] - bz[r] - borgen;
-    borgen = x < 0;
-    z[r] = x + (borgen ? MP_BASIS : 0);
+    const std::int64_t x = a.z[r] - bz[r] + borgen;
+    borgen = x >> 63;
+    z[r] = x + (borgen & MP_BASIS);
   }
-  z[0] = a.z[0] - bz[0] - borgen;
+  z[0] = a.z[0] - bz[0] + borgen;
   for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
   int k = 0;
   bool nullen = true;
@@ -669,7 +715,8 @@ template <int S>
     TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k, const std::uint64_t* sxre,
     const std::uint64_t* syim, const std::uint64_t* syre, const std::uint64_t* sxim,
     bool& ausserhalb) {
-  Puffer pxre, pyim, pyre, pxim, pk, pdiff, pre, pim;
+  Puffer pxre, pyim, pyre, pxim, pk, pdiff;
+  Ergebnispuffer pre, pim;
   const Ansicht xre = ProduktAnsicht<S>(z.X, re, sxre, pxre.w, ausserhalb);
   const Ansicht yim = ProduktAnsicht<S>(z.Y, im, syim, pyim.w, ausserhalb);
   const Ansicht yre = ProduktAnsicht<S>(z.Y, re, syre, pyre.w, ausserhalb);

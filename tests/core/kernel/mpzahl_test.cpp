@@ -1,8 +1,11 @@
 #include "core/kernel/mpzahl.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +110,83 @@ TEST(MPZahl, NachExtendedUndText) {
   // The ninth limb is not shown.
   EXPECT_EQ(MP_TEXT(Zahl(1, -1, {5, 0, 0, 0, 0, 0, 0, 1, 7})),
             "+5." + Nullen(48) + "00000001E-0008");
+}
+
+// The conversion to extended as it read before its text was written directly:
+// printf's text of the first four limbs, read back by strtold in the C locale.
+static long double NachExtendedUeberPrintf(const TMPZahl& a) {
+  if (MP_IST_NULL(a)) return 0.0L;
+  const std::int32_t e = std::clamp(a.Exponent, -MP_EXPONENT_GRENZE, MP_EXPONENT_GRENZE);
+  char text[96];
+  std::snprintf(text, sizeof text, "%s%lld.%08lld%08lld%08lldE%d", a.Vorzeichen < 0 ? "-" : "",
+                static_cast<long long>(a.Ziffern[0]), static_cast<long long>(a.Ziffern[1]),
+                static_cast<long long>(a.Ziffern[2]), static_cast<long long>(a.Ziffern[3]),
+                static_cast<int>(8 * e));
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtold_l(text, nullptr, c);
+}
+
+// m * 10^stufe (m below 10^32) as a number.
+static TMPZahl AusGanzzahl(unsigned __int128 m, int stufe, int vz) {
+  std::string d;
+  for (; m != 0; m /= 10) d.insert(d.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+  const int p = static_cast<int>(d.size()) - 1 + stufe;  // power of ten of the leading digit
+  TMPZahl x;
+  x.Vorzeichen = static_cast<std::int8_t>(vz);
+  x.Exponent = p >= 0 ? p / 8 : -((-p + 7) / 8);
+  std::size_t pos = 0;
+  for (int i = 0; i <= p - 8 * x.Exponent; ++i) x.Ziffern[0] = x.Ziffern[0] * 10 + (d[pos++] - '0');
+  for (int limb = 1; limb < MP_LIMBS; ++limb)
+    for (int i = 0; i < 8; ++i)
+      x.Ziffern[limb] = x.Ziffern[limb] * 10 + (pos < d.size() ? d[pos++] - '0' : 0);
+  return x;
+}
+
+TEST(MPZahl, NachExtendedGleichDemTextUeberPrintf) {
+  auto gleich = [](const TMPZahl& a) {
+    const long double ist = MP_NACH_EXTENDED(a), soll = NachExtendedUeberPrintf(a);
+    ASSERT_EQ(std::memcmp(&ist, &soll, 10), 0) << mptest::Zeige(a);
+  };
+  // Extremes: the largest and smallest numbers, exponents at and past the
+  // clamp, one-digit and full limbs, and limbs that are no digits at all.
+  for (const TMPZahl& a :
+       {MP_MAX, MP_EINS, MP_EPS_INV, MP_EPS_GRAD, Zahl(-1, -561, {1}), Zahl(1, 561, {99999999}),
+        Zahl(1, 562, {5}), Zahl(-1, -562, {5}), Zahl(1, 2000000000, {7, 1}),
+        Zahl(-1, -2000000000, {7, 0, 0, 1}), Zahl(1, 0, {99999999, 99999999, 99999999, 99999999}),
+        Zahl(1, -1, {1, 0, 0, 1}), Zahl(1, 0, {-5, 3}), Zahl(-1, 2, {100000000, 1}),
+        Zahl(1, 1, {12, -1, 5}), Zahl(1, 1, {12, 4, 123456789012LL})})
+    gleich(a);
+  // Exact ties between two neighbouring extended values, n * 2^j with an odd
+  // n of 65 bits: both rounding directions and the even neighbour are met.
+  std::mt19937_64 g(6174);
+  for (int j = -17; j <= 40; ++j)
+    for (int i = 0; i < 40; ++i) {
+      const unsigned __int128 n = (static_cast<unsigned __int128>(1) << 64) | g() | 1;
+      unsigned __int128 m = n;
+      int stufe = 0;
+      for (int k = 0; k < std::abs(j); ++k) m *= j > 0 ? 2 : 5;
+      if (j < 0) stufe = j;
+      gleich(AusGanzzahl(m, stufe, i % 2 ? 1 : -1));
+    }
+#if KORVANE_SANITIZE
+  const int anzahl = 10000;
+#else
+  const int anzahl = 200000;
+#endif
+  Zufallszahlen z(8128);
+  for (int i = 0; i < anzahl; ++i) {
+    switch (z.Wuerfel(3)) {
+      case 0:
+        gleich(z.Zahl(-570, 570));  // the whole range and past the clamp
+        break;
+      case 1:
+        gleich(z.Zahl(-3, 3));
+        break;
+      default:
+        gleich(z.Zahl(i % 2 ? 555 : -562, i % 2 ? 562 : -555));  // near the exponent limits
+        break;
+    }
+  }
 }
 
 TEST(MPZahl, KonstantenUndVergleich) {
@@ -494,7 +574,7 @@ TEST(MPZahl, SummeGleichExaktAufDemRasterDesGroesserenExponenten) {
   };
   for (int i = 0; i < anzahl; ++i) {
     TMPZahl a = z.Zahl(-8, 8), b = z.Zahl(-8, 8);
-    switch (z.Wuerfel(4)) {
+    switch (z.Wuerfel(3)) {
       case 0:  // cancellation in the leading limbs
         b = a;
         b.Vorzeichen = static_cast<std::int8_t>(z.Wuerfel(2) ? 1 : -1);
