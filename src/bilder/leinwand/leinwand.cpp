@@ -246,7 +246,7 @@ struct Leinwand::Linienmuster {
 
   static constexpr int kClips = 8;
 
-  static std::uint64_t Schluessel(int x0, int y0, int dx, int dy, int b, int clipNr = 0) {
+  static std::uint64_t Schluessel(int x0, int y0, int dx, int dy, int b, int clipNr) {
     return (static_cast<std::uint64_t>(clipNr) << 56) |
            (static_cast<std::uint64_t>(x0 + 65536) << 39) |
            (static_cast<std::uint64_t>(y0 + 65536) << 21) |
@@ -342,17 +342,19 @@ struct Leinwand::Linienmuster {
   }
 };
 
+void Leinwand::DirekteLinie(int x0, int y0, int x1, int y1) {
+  QPainter p(&bild_);
+  Vorbereiten(p);
+  StiftSetzen(p);
+  p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+}
+
 void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
   const int b = std::max(1, stift.breite);
   const int dx = x1 - x0, dy = y1 - y0;
-  constexpr int kWeit = 32767;
   if (stift.modus != StiftModus::Kopieren || std::abs(dx) > Linienmuster::kSpanne ||
-      std::abs(dy) > Linienmuster::kSpanne || b > Linienmuster::kBreiteste ||
-      std::abs(x0) > kWeit || std::abs(y0) > kWeit) {
-    QPainter p(&bild_);
-    Vorbereiten(p);
-    StiftSetzen(p);
-    p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+      std::abs(dy) > Linienmuster::kSpanne || b > Linienmuster::kBreiteste) {
+    DirekteLinie(x0, y0, x1, y1);
     return;
   }
   if (!muster_) muster_ = std::make_unique<Linienmuster>();
@@ -421,10 +423,7 @@ void Leinwand::LineTo(int x, int y) {
     } else if (!weit) {
       BreiteLinie(px_, py_, x, y);
     } else {
-      QPainter p(&bild_);
-      Vorbereiten(p);
-      StiftSetzen(p);
-      p.drawLine(QPointF(px_ + 0.5, py_ + 0.5), QPointF(x + 0.5, y + 0.5));
+      DirekteLinie(px_, py_, x, y);
     }
   }
   px_ = x;

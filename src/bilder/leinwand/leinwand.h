@@ -198,9 +198,11 @@ class Leinwand {
   // Records a figure drawn with the pen (and, for closed figures, the brush).
   void MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, bool mitPinsel);
   void DuenneLinie(int x0, int y0, int x1, int y1);
-  // A line of a wider pen, drawn from the pixel pattern QPainter gives that line (see
-  // BreiteLinie in the .cpp file).
+  // A line of a wider pen (ends within +-32767), drawn from the pixel pattern QPainter gives that
+  // line (see BreiteLinie in the .cpp file).
   void BreiteLinie(int x0, int y0, int x1, int y1);
+  // The line drawn by QPainter with the current pen, from pixel centre to pixel centre.
+  void DirekteLinie(int x0, int y0, int x1, int y1);
   // Records the line from the pen position to (x, y): continues the last step when it is a line
   // in the same pen that ends where this one starts.
   void MerkeLinie(int x, int y);

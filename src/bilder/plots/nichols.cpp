@@ -94,30 +94,14 @@ TRaster NicholsPhasenRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte&
 }
 
 bool ZeichneNichols(TBildKontext& k) {
-  Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Nichols;
-  k.plot.Max_geaendert = k.plot.Min_geaendert = false;
-  if (!FrequenzRechnung(s, true, false, k.meldungen, k.optionen)) return false;
-  NicholsZeichnen(k);
-  return true;
+  return ZeichneEbenenbild(k, Ansicht::Nichols, true, &NicholsZeichnen);
 }
 
 void NicholsZeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
-  const int punkte = std::clamp(s.ergebnis.frequenzgitter.anzahl, 1, TKurvenSpeicher::LetzterPunkt);
-
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Nichols;
-  s.CursorAn = false;
-  EbenenKnoepfe(s, "Betrags-Bereich", "Winkel-Bereich", plot.Optionen);
-  plot.Statustext.clear();
-
-  LoescheZeichenflaeche(lw, k.farben);
-  Grundzustand(lw, k.farben);
-  ZeichneZweiteLeiste(lw, k.farben);
+  const int punkte = EbenenbildBeginnen(k, Ansicht::Nichols, "Betrags-Bereich", "Winkel-Bereich");
   ZeichneKopfleiste(
       lw, k.farben,
       "NICHOLS- DIAGRAMM    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN",

@@ -160,31 +160,40 @@ void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
 
 // ---- the Nyquist plot -------------------------------------------------------------
 
-bool ZeichneOrtskurve(TBildKontext& k) {
+bool ZeichneEbenenbild(TBildKontext& k, Ansicht ansicht, bool inDezibel,
+                       void (*zeichnen)(TBildKontext&)) {
   Sitzung& s = k.s;
   s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Ortskurve;
+  s.Ansicht = ansicht;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
-  if (!FrequenzRechnung(s, false, false, k.meldungen, k.optionen)) return false;
-  OrtskurveZeichnen(k);
+  if (!FrequenzRechnung(s, inDezibel, false, k.meldungen, k.optionen)) return false;
+  zeichnen(k);
   return true;
+}
+
+int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1) {
+  Sitzung& s = k.s;
+  s.KurvenGezeichnet = 1;
+  s.Ansicht = ansicht;
+  s.CursorAn = false;
+  EbenenKnoepfe(s, yachse2, yachse1, k.plot.Optionen);
+  k.plot.Statustext.clear();
+  LoescheZeichenflaeche(k.lw, k.farben);
+  Grundzustand(k.lw, k.farben);
+  ZeichneZweiteLeiste(k.lw, k.farben);
+  return std::clamp(s.ergebnis.frequenzgitter.anzahl, 1, TKurvenSpeicher::LetzterPunkt);
+}
+
+bool ZeichneOrtskurve(TBildKontext& k) {
+  return ZeichneEbenenbild(k, Ansicht::Ortskurve, false, &OrtskurveZeichnen);
 }
 
 void OrtskurveZeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
-  const int punkte = std::clamp(s.ergebnis.frequenzgitter.anzahl, 1, TKurvenSpeicher::LetzterPunkt);
-
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Ortskurve;
-  s.CursorAn = false;
-  EbenenKnoepfe(s, "Realteil-Bereich", "Imag.Teil-Bereich", plot.Optionen);
-  plot.Statustext.clear();
-
-  LoescheZeichenflaeche(lw, k.farben);
-  Grundzustand(lw, k.farben);
-  ZeichneZweiteLeiste(lw, k.farben);
+  const int punkte =
+      EbenenbildBeginnen(k, Ansicht::Ortskurve, "Realteil-Bereich", "Imag.Teil-Bereich");
   ZeichneKopfleiste(lw, k.farben,
                     "ORTSKURVE    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN",
                     k.farben.vordergrund);

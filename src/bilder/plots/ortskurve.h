@@ -49,6 +49,15 @@ void ZeichneEbenenTitel(Leinwand& lw, const std::string& ordinate, int xOrdinate
 void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1,
                    TOptionsfeld& optionen);
 
+// The common start of the Nyquist plot and the Nichols diagram: the view, its option panel, the
+// cleared field with the second bar. Returns the number of frequency points to draw.
+int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1);
+
+// Computes the frequency response for the view (magnitude in dB or real parts) and draws it with
+// `zeichnen`. False when the calculation failed: nothing is drawn.
+bool ZeichneEbenenbild(TBildKontext& k, Ansicht ansicht, bool inDezibel,
+                       void (*zeichnen)(TBildKontext&));
+
 // Draws curve `kurve` of the store as (x row, y row) pairs into the field with its start marker,
 // and the status text.
 void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile);
