@@ -469,7 +469,11 @@ TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b) {
   std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
   if (e > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, a.Vorzeichen * b.Vorzeichen);
   if (e < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
-  return Begrenzt(Produktziffern(a, b, e));
+  // The product of non-zero limbs is not zero, and its exponent is e or e + 1:
+  // only the upper end of the range can be crossed.
+  TMPZahl c = Produktziffern(a, b, e);
+  if (c.Exponent > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, c.Vorzeichen);
+  return c;
 }
 
 namespace {
@@ -529,18 +533,28 @@ namespace {
 
 // The Horner step keeps its intermediate numbers as views into buffers that
 // hold nine zero limbs before the digits. Limb r of a number shifted d <= 9
-// limbs to the right is then the plain read z[r - d], zero before its first
-// limb, and a product or sum leaves its digits where they fall and points at
-// them instead of moving them into place.
+// limbs to the right is then the plain read of limb r - d, zero before its
+// first limb, and a product or sum leaves its digits where they fall and
+// points at them instead of moving them into place. The limbs of a view lie S
+// words apart: 1 in a buffer of its own, 4 where the four products of a step
+// share one buffer lane by lane.
+template <int S>
 struct Ansicht {
-  const std::int64_t* z;  // z[0] the leading limb, z[-9..-1] are 0
+  const std::int64_t* z;  // limb r at z[S * r]; limbs -9..-1 are 0
   std::int32_t e;
   int v;
+
+  std::int64_t operator[](int r) const { return z[S * r]; }
+  // The limbs of this number shifted d >= 0 places to the right (all zero from nine on).
+  const std::int64_t* Verschoben(std::int64_t d) const { return z - S * (d < L ? d : L); }
 };
 
-// Nine zero limbs before the zero number.
-alignas(16) constexpr std::int64_t NULLEN[2 * L] = {};
-constexpr Ansicht NULLANSICHT{NULLEN + L, 0, 1};
+// Zero limbs for the zero number at either spacing.
+alignas(32) constexpr std::int64_t NULLEN[4 * 2 * L] = {};
+template <int S>
+constexpr Ansicht<S> NullAnsicht() {
+  return Ansicht<S>{NULLEN + S * L, 0, 1};
+}
 
 // Nine zero limbs, then room for ten digits or for nine digits and the eight
 // zeros a normalising shift of a difference pulls in.
@@ -592,25 +606,24 @@ struct Ergebnispuffer {
 #endif
 }
 
-// The product of a and b from its column sums s[0], s[S], s[2S], …, as ProduktFrei
+// The product of a and b from its column sums s[0], s[1], …, as ProduktFrei
 // forms it, with the digits in w.
-template <int S>
-[[gnu::always_inline]] inline Ansicht ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
-                                                     const std::uint64_t* s, std::int64_t* w,
-                                                     bool& ausserhalb) {
+[[gnu::always_inline]] inline Ansicht<1> ProduktAnsicht(const TMPZahl& a, const TMPZahl& b,
+                                                        const std::uint64_t* s, std::int64_t* w,
+                                                        bool& ausserhalb) {
   using U = std::uint64_t;
   constexpr U BASIS = MP_BASIS;
-  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return NULLANSICHT;
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return NullAnsicht<1>();
   const std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
   if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
     ausserhalb = true;
-    return NULLANSICHT;
+    return NullAnsicht<1>();
   }
   // The carry chain of Produktziffern, each digit written where it stays.
   U uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const U t = s[S * r] + uebertrag;
+    const U t = s[r] + uebertrag;
     uebertrag = t / BASIS;
     w[L + 1 + r] = static_cast<std::int64_t>(t - uebertrag * BASIS);
   }
@@ -620,47 +633,48 @@ template <int S>
   const int voll = s0 >= BASIS;
   w[L] = static_cast<std::int64_t>(s0 / BASIS);
   w[L + 1] = static_cast<std::int64_t>(s0 % BASIS);
-  const Ansicht c{w + L + 1 - voll, static_cast<std::int32_t>(e + voll),
-                  a.Vorzeichen * b.Vorzeichen};
+  const Ansicht<1> c{w + L + 1 - voll, static_cast<std::int32_t>(e + voll),
+                     a.Vorzeichen * b.Vorzeichen};
   ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
   return c;
 }
 
 // |a| + |b| (a.e >= b.e) with sign v into w, as Betragssumme.
-[[gnu::always_inline]] inline Ansicht SummeAnsicht(const Ansicht& a, const Ansicht& b, int v,
-                                                   std::int64_t* w) {
-  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
-  const std::int64_t* bz = b.z - (d < L ? d : L);
+template <int SA, int SB>
+[[gnu::always_inline]] inline Ansicht<1> SummeAnsicht(const Ansicht<SA>& a, const Ansicht<SB>& b,
+                                                      int v, std::int64_t* w) {
+  const std::int64_t* bz = b.Verschoben(static_cast<std::int64_t>(a.e) - b.e);
   std::int64_t uebertrag = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t x = a.z[r] + bz[r] + uebertrag;
+    const std::int64_t x = a[r] + bz[SB * r] + uebertrag;
     uebertrag = x >= MP_BASIS;
     w[L + 1 + r] = x - (uebertrag ? MP_BASIS : 0);
   }
-  const std::int64_t z0 = a.z[0] + bz[0] + uebertrag;
+  const std::int64_t z0 = a[0] + bz[0] + uebertrag;
   const int voll = z0 >= MP_BASIS;
   w[L] = voll;
   w[L + 1] = voll ? z0 - MP_BASIS : z0;
-  return Ansicht{w + L + 1 - voll, a.e + voll, v};
+  return Ansicht<1>{w + L + 1 - voll, a.e + voll, v};
 }
 
 // |a| - |b| (|a| > |b|, a.e >= b.e) with sign v into w, as Betragsdifferenz.
-[[gnu::always_inline]] inline Ansicht DifferenzAnsicht(const Ansicht& a, const Ansicht& b, int v,
-                                                       std::int64_t* w) {
-  const std::int64_t d = static_cast<std::int64_t>(a.e) - b.e;
-  const std::int64_t* bz = b.z - (d < L ? d : L);
+template <int SA, int SB>
+[[gnu::always_inline]] inline Ansicht<1> DifferenzAnsicht(const Ansicht<SA>& a,
+                                                          const Ansicht<SB>& b, int v,
+                                                          std::int64_t* w) {
+  const std::int64_t* bz = b.Verschoben(static_cast<std::int64_t>(a.e) - b.e);
   std::int64_t* z = w + L;
   // The borrow as 0 or -1, the sign bit of the limb's difference spread over
   // the word: it masks the base back in and goes into the next limb as it is.
   std::int64_t borgen = 0;
 #pragma GCC unroll 8
   for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t x = a.z[r] - bz[r] + borgen;
+    const std::int64_t x = a[r] - bz[SB * r] + borgen;
     borgen = x >> 63;
     z[r] = x + (borgen & MP_BASIS);
   }
-  z[0] = a.z[0] - bz[0] + borgen;
+  z[0] = a[0] - bz[0] + borgen;
   for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
   int k = 0;
   bool nullen = true;
@@ -669,16 +683,29 @@ template <int S>
     nullen = nullen && z[r] == 0;
     k += nullen;
   }
-  return Ansicht{z + k, a.e - k, v};
+  return Ansicht<1>{z + k, a.e - k, v};
+}
+
+// a with sign v as a view of spacing 1: itself, or its limbs copied into w.
+template <int S>
+[[gnu::always_inline]] inline Ansicht<1> Dicht(const Ansicht<S>& a, int v, std::int64_t* w) {
+  if constexpr (S == 1) {
+    return Ansicht<1>{a.z, a.e, v};
+  } else {
+    for (int r = 0; r < L; ++r) w[L + r] = a[r];
+    return Ansicht<1>{w + L, a.e, v};
+  }
 }
 
 // a + s*b as SummeFrei forms it, into w.
-[[gnu::always_inline]] inline Ansicht SummeFreiAnsicht(const Ansicht& a, const Ansicht& b, int s,
-                                                       std::int64_t* w, bool& ausserhalb) {
-  if (b.z[0] == 0) return a.z[0] == 0 ? NULLANSICHT : a;
+template <int SA, int SB>
+[[gnu::always_inline]] inline Ansicht<1> SummeFreiAnsicht(const Ansicht<SA>& a,
+                                                          const Ansicht<SB>& b, int s,
+                                                          std::int64_t* w, bool& ausserhalb) {
+  if (b[0] == 0) return a[0] == 0 ? NullAnsicht<1>() : Dicht(a, a.v, w);
   const int vb = s * b.v;
-  if (a.z[0] == 0) return Ansicht{b.z, b.e, vb};
-  Ansicht c;
+  if (a[0] == 0) return Dicht(b, vb, w);
+  Ansicht<1> c;
   if (a.v == vb) {
     c = a.e >= b.e ? SummeAnsicht(a, b, a.v, w) : SummeAnsicht(b, a, vb, w);
   } else {
@@ -687,12 +714,12 @@ template <int S>
       vergleich = a.e < b.e ? -1 : 1;
     } else {
       for (int i = 0; i < L; ++i)
-        if (a.z[i] != b.z[i]) {
-          vergleich = a.z[i] < b.z[i] ? -1 : 1;
+        if (a[i] != b[i]) {
+          vergleich = a[i] < b[i] ? -1 : 1;
           break;
         }
     }
-    if (vergleich == 0) return NULLANSICHT;
+    if (vergleich == 0) return NullAnsicht<1>();
     c = vergleich > 0 ? DifferenzAnsicht(a, b, a.v < 0 ? -1 : 1, w)
                       : DifferenzAnsicht(b, a, vb < 0 ? -1 : 1, w);
   }
@@ -700,7 +727,7 @@ template <int S>
   return c;
 }
 
-TMPZahl AlsZahl(const Ansicht& a) {
+TMPZahl AlsZahl(const Ansicht<1>& a) {
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.v);
   c.Exponent = a.e;
@@ -708,24 +735,18 @@ TMPZahl AlsZahl(const Ansicht& a) {
   return c;
 }
 
-// The Horner step from the column sums of its four products (sxre[S * r] for
-// column r of X re, and so on).
+// The Horner step from its four products: X re - Y im first, then + k, and Y re + X im.
 template <int S>
-[[gnu::always_inline]] inline void HornerschrittAusSpalten(
-    TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k, const std::uint64_t* sxre,
-    const std::uint64_t* syim, const std::uint64_t* syre, const std::uint64_t* sxim,
-    bool& ausserhalb) {
-  Puffer pxre, pyim, pyre, pxim, pk, pdiff;
+[[gnu::always_inline]] inline void HornerschrittAusProdukten(
+    TMPZahl& re, TMPZahl& im, const TMPZahl& k, const Ansicht<S>& xre, const Ansicht<S>& yim,
+    const Ansicht<S>& yre, const Ansicht<S>& xim, bool& ausserhalb) {
+  Puffer pk, pdiff;
   Ergebnispuffer pre, pim;
-  const Ansicht xre = ProduktAnsicht<S>(z.X, re, sxre, pxre.w, ausserhalb);
-  const Ansicht yim = ProduktAnsicht<S>(z.Y, im, syim, pyim.w, ausserhalb);
-  const Ansicht yre = ProduktAnsicht<S>(z.Y, re, syre, pyre.w, ausserhalb);
-  const Ansicht xim = ProduktAnsicht<S>(z.X, im, sxim, pxim.w, ausserhalb);
   for (int r = 0; r < L; ++r) pk.w[L + r] = k.Ziffern[r];
-  const Ansicht kk{pk.w + L, k.Exponent, k.Vorzeichen};
-  const Ansicht differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
-  const Ansicht neuRe = SummeFreiAnsicht(differenz, kk, 1, pre.w, ausserhalb);
-  const Ansicht neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
+  const Ansicht<1> kk{pk.w + L, k.Exponent, k.Vorzeichen};
+  const Ansicht<1> differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
+  const Ansicht<1> neuRe = SummeFreiAnsicht(differenz, kk, 1, pre.w, ausserhalb);
+  const Ansicht<1> neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
   re = AlsZahl(neuRe);
   im = AlsZahl(neuIm);
 }
@@ -735,17 +756,41 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   std::uint64_t sxre[L + 1], syre[L + 1], sxim[L + 1], syim[L + 1];
   Spaltensummen2(re.Ziffern, z.x, z.y, sxre, syre);
   Spaltensummen2(im.Ziffern, z.x, z.y, sxim, syim);
-  HornerschrittAusSpalten<1>(re, im, z, k, sxre, syim, syre, sxim, ausserhalb);
+  Puffer pxre, pyim, pyre, pxim;
+  const Ansicht<1> xre = ProduktAnsicht(z.X, re, sxre, pxre.w, ausserhalb);
+  const Ansicht<1> yim = ProduktAnsicht(z.Y, im, syim, pyim.w, ausserhalb);
+  const Ansicht<1> yre = ProduktAnsicht(z.Y, re, syre, pyre.w, ausserhalb);
+  const Ansicht<1> xim = ProduktAnsicht(z.X, im, sxim, pxim.w, ausserhalb);
+  HornerschrittAusProdukten(re, im, k, xre, yim, yre, xim, ausserhalb);
 }
 
 #if KORVANE_BREITE_VEKTOREN
 
-// All four column sums of the step at once: lane by lane, column r holds
+// The product of a and b whose digits stand in lane `spur` of the step's digit
+// rows (see HornerschrittBreit), as ProduktFrei forms it.
+[[gnu::always_inline]] inline Ansicht<4> ProduktInSpur(const TMPZahl& a, const TMPZahl& b,
+                                                       const std::int64_t* zeilen, int spur,
+                                                       bool& ausserhalb) {
+  if (MP_IST_NULL(a) || MP_IST_NULL(b)) return NullAnsicht<4>();
+  const std::int64_t e = static_cast<std::int64_t>(a.Exponent) + b.Exponent;
+  if (e > MP_EXPONENT_GRENZE || e < -MP_EXPONENT_GRENZE) {
+    ausserhalb = true;
+    return NullAnsicht<4>();
+  }
+  const int voll = zeilen[4 * L + spur] != 0;
+  const Ansicht<4> c{zeilen + 4 * (L + 1 - voll) + spur, static_cast<std::int32_t>(e + voll),
+                     a.Vorzeichen * b.Vorzeichen};
+  ausserhalb |= c.e > MP_EXPONENT_GRENZE || c.e < -MP_EXPONENT_GRENZE;
+  return c;
+}
+
+// All four products of the step at once: lane by lane, column r holds
 // X re, X im, Y re and Y im. The limbs of re and im stand as (re_j, im_j, re_j, im_j)
 // in one register each, the point's as (x_i, x_i, y_i, y_i), so every partial
 // product x_i re_j, x_i im_j, y_i re_j, y_i im_j (i + j <= 8) is one lane of one
 // multiplication and no lane is wasted. The sums are the same integers as those
-// of Spaltensummen2 (no column exceeds 9 (10^8 - 1)^2 < 2^64).
+// of Spaltensummen2 (no column exceeds 9 (10^8 - 1)^2 < 2^57), and the four carry
+// chains run side by side in the lanes, each giving the digits of its product.
 [[gnu::target("avx2")]] void HornerschrittBreit(TMPZahl& re, TMPZahl& im, const THornerpunkt& z,
                                                 const TMPZahl& k, bool& ausserhalb) {
   __m256i d[L];
@@ -757,7 +802,7 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
     d[j + 1] = _mm256_broadcastsi128_si256(_mm_unpackhi_epi64(r2, i2));
   }
   d[L - 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[L - 1], re.Ziffern[L - 1]));
-  alignas(32) std::uint64_t spalten[L][4];
+  __m256i spalte[L];
 #pragma GCC unroll 9
   for (int r = 0; r < L; ++r) {
     __m256i summe =
@@ -767,13 +812,42 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
       summe = _mm256_add_epi64(
           summe,
           _mm256_mul_epu32(d[r - i], _mm256_load_si256(reinterpret_cast<const __m256i*>(z.xy[i]))));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(spalten[r]), summe);
+    spalte[r] = summe;
   }
-  // The carry chains read the sums back limb by limb from memory; held in
-  // registers, every one would cost a load and an extraction.
-  __asm__ volatile("" : : : "memory");
-  HornerschrittAusSpalten<4>(re, im, z, k, &spalten[0][0], &spalten[0][3], &spalten[0][2],
-                             &spalten[0][1], ausserhalb);
+
+  // Digit rows of the four products: nine zero rows, the leading column's
+  // overflow, then the digits of columns 0..8 (as ProduktAnsicht lays out one
+  // product). Row by row from the last column up, the carry T = s + carry is
+  // split as T = 10^8 (q + w) + digit in two steps that need no 64-bit
+  // division: q = floor(hi 32 bits of s * floor(2^57 / 10^8) / 2^32) is at most
+  // floor(s / 10^8) and at most 1 below it, so t = s - 10^8 q + carry stays
+  // below 1.1 * 10^9 < 2^31, and for such t, w = floor(t * ceil(2^57 / 10^8) / 2^57)
+  // is exactly floor(t / 10^8).
+  alignas(32) std::int64_t zeilen[2 * L + 1][4];
+  const __m256i null = _mm256_setzero_si256();
+  for (int r = 0; r < L; ++r) _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[r]), null);
+  const __m256i basis = _mm256_set1_epi64x(MP_BASIS);
+  const __m256i unten = _mm256_set1_epi64x(1441151880);
+  const __m256i oben = _mm256_set1_epi64x(1441151881);
+  __m256i uebertrag = null;
+#pragma GCC unroll 9
+  for (int r = L - 1; r >= 0; --r) {
+    const __m256i q =
+        _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(spalte[r], 25), unten), 32);
+    const __m256i t =
+        _mm256_add_epi64(_mm256_sub_epi64(spalte[r], _mm256_mul_epu32(q, basis)), uebertrag);
+    const __m256i w = _mm256_srli_epi64(_mm256_mul_epu32(t, oben), 57);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L + 1 + r]),
+                       _mm256_sub_epi64(t, _mm256_mul_epu32(w, basis)));
+    uebertrag = _mm256_add_epi64(q, w);
+  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L]), uebertrag);
+  const std::int64_t* z0 = &zeilen[0][0];
+  const Ansicht<4> xre = ProduktInSpur(z.X, re, z0, 0, ausserhalb);
+  const Ansicht<4> xim = ProduktInSpur(z.X, im, z0, 1, ausserhalb);
+  const Ansicht<4> yre = ProduktInSpur(z.Y, re, z0, 2, ausserhalb);
+  const Ansicht<4> yim = ProduktInSpur(z.Y, im, z0, 3, ausserhalb);
+  HornerschrittAusProdukten(re, im, k, xre, yim, yre, xim, ausserhalb);
 }
 
 #endif
@@ -874,9 +948,16 @@ TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
   }
 
   // The iteration runs on |a| and positive y; the sign is the result's only.
+  // Each pass is formed with the unclamped building blocks and repeated with
+  // the clamped operations in the rare case that a number leaves the range.
   for (int k = 1;; ++k) {
-    TMPZahl t = MP_DIFFERENZ(MP_EINS, MP_PRODUKT(x, y));
-    TMPZahl y1 = MP_SUMME(y, MP_PRODUKT(t, y));
+    bool ausserhalb = false;
+    TMPZahl t = SummeFrei(MP_EINS, ProduktFrei(x, y, ausserhalb), -1, ausserhalb);
+    TMPZahl y1 = SummeFrei(y, ProduktFrei(t, y, ausserhalb), 1, ausserhalb);
+    if (ausserhalb) {
+      t = MP_DIFFERENZ(MP_EINS, MP_PRODUKT(x, y));
+      y1 = MP_SUMME(y, MP_PRODUKT(t, y));
+    }
     if (k > 8) {
       meldungen.Fehler(
           "KEINE KONVERGENZ NACH  8  ITERATIONEN\rin der Function   >MP_INV<    beim Aufruf mit "
@@ -890,13 +971,24 @@ TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
   }
 }
 
-TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen) {
+namespace {
+
+// a / b with the reciprocal of b from `kehrwert`, which is asked only when the
+// quotient is not one of the exact cases.
+template <class Kehrwert>
+TMPZahl Quotient(const TMPZahl& a, const TMPZahl& b, Kehrwert&& kehrwert) {
   if (MP_IST_NULL(b) || static_cast<std::int64_t>(a.Exponent) - b.Exponent >= 562)
     return MitVorzeichen(MP_MAX, a.Vorzeichen * b.Vorzeichen);
   if (MP_VERGLEICH(a, b) == 0) return MP_EINS;
   if (MP_VERGLEICH(MP_BETRAG(a), MP_BETRAG(b)) == 0) return MitVorzeichen(MP_EINS, -1);
   if (MP_IST_NULL(a)) return MP_NULLZAHL;
-  return MP_PRODUKT(a, MP_INV(b, meldungen));
+  return MP_PRODUKT(a, kehrwert());
+}
+
+}  // namespace
+
+TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen) {
+  return Quotient(a, b, [&] { return MP_INV(b, meldungen); });
 }
 
 TMPZahl MP_NTEWURZEL(const TMPZahl& a, int n, Meldungen& meldungen) {
@@ -917,15 +1009,32 @@ TMPZahl MP_NTEWURZEL(const TMPZahl& a, int n, Meldungen& meldungen) {
   TMPZahl y =
       MP_AUS_EXTENDED(1.0L / std::exp(std::log(MP_NACH_EXTENDED(x)) / static_cast<long double>(n)));
 
+  // 1/n is the same in every pass; it is formed once, when first needed.
+  TMPZahl eintel;
+  bool eintelDa = false;
+  auto kehrwertVonN = [&] {
+    if (!eintelDa) {
+      eintel = MP_INV(nZahl, meldungen);
+      eintelDa = n >= 1;  // other n are not digits; their messages come every time
+    }
+    return eintel;
+  };
+
   // Newton on y = |a|^(-1/n): y := y - y (x y^n - 1) / n. The stop test is
   // relative: for a root of 1E-8 the iterate y is 1E8, and its last limb
   // alone is far above any absolute bound of 1E-57.
   for (int k = 1;; ++k) {
+    // x y^n unclamped, and clamped again should a power leave the range.
+    bool ausserhalb = false;
     TMPZahl p = x;
-    for (int i = 0; i < n; ++i) p = MP_PRODUKT(p, y);
+    for (int i = 0; i < n; ++i) p = ProduktFrei(p, y, ausserhalb);
+    if (ausserhalb) {
+      p = x;
+      for (int i = 0; i < n; ++i) p = MP_PRODUKT(p, y);
+    }
     p = MP_DIFFERENZ(p, MP_EINS);
     p = MP_PRODUKT(p, y);
-    TMPZahl delta = MP_QUOTIENT(p, nZahl, meldungen);
+    TMPZahl delta = Quotient(p, nZahl, kehrwertVonN);
     y = MP_DIFFERENZ(y, delta);
     if (k > 8) {
       Piepen(meldungen,

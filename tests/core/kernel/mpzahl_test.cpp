@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -455,8 +456,9 @@ TEST(MPZahl, ProduktAufBreitenVektorenGleichPortabel) {
 }
 
 TEST(MPZahl, HornerschrittAufBreitenVektorenGleichPortabel) {
-  // The step forms its column sums on 256-bit vector units where the processor
-  // has them. Both ways must give the same numbers and the same range report,
+  // The step forms its column sums and its four carry chains on 256-bit vector
+  // units where the processor has them. Both ways must give the same numbers
+  // and the same range report,
   // also for numbers of nine limbs 99999999 (the largest column sums), zeros,
   // real points and operands whose products leave the range.
   if (!MP_BREITE_VEKTOREN(true)) GTEST_SKIP() << "no 256-bit vector units";
@@ -652,6 +654,93 @@ TEST(MPZahl, KehrwertUndQuotient) {
                                         Exakt::Aus(MP_EINS), Exakt::Aus(MP("1e-63"))));
   EXPECT_EQ(MP_INV(MP("-3"), m).Vorzeichen, -1);
   EXPECT_TRUE(m.leer());
+}
+
+namespace {
+
+// The reciprocal and the n-th root as formulated with the clamped operations
+// throughout (messages left out): the faster formulations must give the same
+// numbers to the last limb.
+TMPZahl KehrwertBegrenzt(const TMPZahl& a) {
+  const TMPZahl x = MP_BETRAG(a);
+  if (x == MP_EINS) return a;
+  long double M = static_cast<long double>(x.Ziffern[0]) +
+                  static_cast<long double>(x.Ziffern[1]) / 1e8L +
+                  static_cast<long double>(x.Ziffern[2]) / 1e16L;
+  long double h = 1e8L / M;
+  TMPZahl y;
+  y.Exponent = -x.Exponent - 1;
+  long double ganz = std::trunc(h);
+  if (ganz >= 1e8L) {
+    y.Ziffern[0] = 1;
+    y.Exponent += 1;
+  } else {
+    y.Ziffern[0] = static_cast<std::int64_t>(ganz);
+    y.Ziffern[1] = static_cast<std::int64_t>(std::trunc((h - ganz) * 1e8L));
+    long double h8 = h * 1e8L;
+    y.Ziffern[2] = static_cast<std::int64_t>(std::trunc((h8 - std::trunc(h8)) * 1e8L));
+  }
+  for (int k = 1; k <= 9; ++k) {
+    TMPZahl t = MP_DIFFERENZ(MP_EINS, MP_PRODUKT(x, y));
+    TMPZahl y1 = MP_SUMME(y, MP_PRODUKT(t, y));
+    if (MP_VERGLEICH(MP_BETRAG(t), MP_EPS_INV) < 0 || k == 9) {
+      y1.Vorzeichen = a.Vorzeichen;
+      return y1;
+    }
+    y = y1;
+  }
+  return y;
+}
+
+TMPZahl NteWurzelBegrenzt(const TMPZahl& a, int n, Meldungen& m) {
+  const TMPZahl x = MP_BETRAG(a);
+  const TMPZahl nZahl = MP_GANZ(n);
+  TMPZahl y =
+      MP_AUS_EXTENDED(1.0L / std::exp(std::log(MP_NACH_EXTENDED(x)) / static_cast<long double>(n)));
+  for (int k = 1; k <= 9; ++k) {
+    TMPZahl p = x;
+    for (int i = 0; i < n; ++i) p = MP_PRODUKT(p, y);
+    p = MP_PRODUKT(MP_DIFFERENZ(p, MP_EINS), y);
+    TMPZahl delta = MP_QUOTIENT(p, nZahl, m);
+    y = MP_DIFFERENZ(y, delta);
+    if (MP_VERGLEICH(MP_BETRAG(delta), MP_PRODUKT(MP_EPS_WURZEL, MP_BETRAG(y))) <= 0) break;
+  }
+  return MP_BETRAG(MP_INV(y, m));
+}
+
+}  // namespace
+
+TEST(MPZahl, KehrwertUndWurzelGleichDerBegrenztenFormulierung) {
+  // Random arguments over the whole range, with the exponent edges often:
+  // there the iteration's correction term leaves the range and is redone clamped.
+#if KORVANE_SANITIZE
+  const int anzahl = 5000;
+#else
+  const int anzahl = 50000;
+#endif
+  MeldungsProtokoll m;
+  Zufallszahlen z(4669);
+  for (int i = 0; i < anzahl; ++i) {
+    TMPZahl x;
+    switch (z.Wuerfel(4)) {
+      case 0:
+        x = z.Zahl(550, 560);
+        break;
+      case 1:
+        x = z.Zahl(-560, -550);
+        break;
+      default:
+        x = z.Zahl(-300, 300);
+        break;
+    }
+    SCOPED_TRACE(mptest::Zeige(x));
+    ASSERT_EQ(MP_INV(x, m), KehrwertBegrenzt(x));
+    if (i % 10 == 0) {
+      const int n = 1 + static_cast<int>(z.Wuerfel(22));
+      SCOPED_TRACE(n);
+      ASSERT_EQ(MP_NTEWURZEL(x, n, m), NteWurzelBegrenzt(x, n, m));
+    }
+  }
 }
 
 TEST(MPZahl, NteWurzel) {
