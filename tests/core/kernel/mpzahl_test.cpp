@@ -458,9 +458,9 @@ TEST(MPZahl, ProduktAufBreitenVektorenGleichPortabel) {
 TEST(MPZahl, HornerschrittAufBreitenVektorenGleichPortabel) {
   // The step forms its column sums and its four carry chains on 256-bit vector
   // units where the processor has them. Both ways must give the same numbers
-  // and the same range report,
-  // also for numbers of nine limbs 99999999 (the largest column sums), zeros,
-  // real points and operands whose products leave the range.
+  // and the same range report, also for numbers of nine limbs 99999999 (the
+  // largest column sums), zeros, real points and operands whose products leave
+  // the range.
   if (!MP_BREITE_VEKTOREN(true)) GTEST_SKIP() << "no 256-bit vector units";
 #if KORVANE_SANITIZE
   const int anzahl = 20000;
