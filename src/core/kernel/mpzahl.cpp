@@ -727,12 +727,20 @@ template <int SA, int SB>
   return c;
 }
 
-TMPZahl AlsZahl(const Ansicht<1>& a) {
-  TMPZahl c;
+// The number a written into c. The limbs go one 64-bit word at a time: they
+// were stored a moment ago one by one, and the processor cannot hand such
+// stores on to a wider load, which would have to wait until they reach the
+// cache. For the same reason the number is written in place instead of being
+// formed aside and copied.
+[[gnu::always_inline]] inline void Schreibe(const Ansicht<1>& a, TMPZahl& c) {
   c.Vorzeichen = static_cast<std::int8_t>(a.v);
   c.Exponent = a.e;
-  for (int r = 0; r < L; ++r) c.Ziffern[r] = a.z[r];
-  return c;
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    std::int64_t limb = a.z[r];
+    __asm__("" : "+r"(limb));  // keeps the copy from being merged into vector moves
+    c.Ziffern[r] = limb;
+  }
 }
 
 // The Horner step from its four products: X re - Y im first, then + k, and Y re + X im.
@@ -747,8 +755,8 @@ template <int S>
   const Ansicht<1> differenz = SummeFreiAnsicht(xre, yim, -1, pdiff.w, ausserhalb);
   const Ansicht<1> neuRe = SummeFreiAnsicht(differenz, kk, 1, pre.w, ausserhalb);
   const Ansicht<1> neuIm = SummeFreiAnsicht(yre, xim, 1, pim.w, ausserhalb);
-  re = AlsZahl(neuRe);
-  im = AlsZahl(neuIm);
+  Schreibe(neuRe, re);
+  Schreibe(neuIm, im);
 }
 
 void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
@@ -796,10 +804,9 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   __m256i d[L];
 #pragma GCC unroll 4
   for (int j = 0; j + 1 < L; j += 2) {
-    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(re.Ziffern + j));
-    const __m128i i2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(im.Ziffern + j));
-    d[j] = _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(r2, i2));
-    d[j + 1] = _mm256_broadcastsi128_si256(_mm_unpackhi_epi64(r2, i2));
+    // Limb by limb (see Schreibe): re and im were written by the step before.
+    d[j] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[j], re.Ziffern[j]));
+    d[j + 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[j + 1], re.Ziffern[j + 1]));
   }
   d[L - 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[L - 1], re.Ziffern[L - 1]));
   __m256i spalte[L];
@@ -824,7 +831,9 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   // below 1.1 * 10^9 < 2^31, and for such t, w = floor(t * ceil(2^57 / 10^8) / 2^57)
   // is exactly floor(t / 10^8).
   alignas(32) std::int64_t zeilen[2 * L + 1][4];
-  const __m256i null = _mm256_setzero_si256();
+  // An opaque zero: a loop storing a known zero would become a call of memset.
+  __m256i null;
+  __asm__("vpxor %0, %0, %0" : "=x"(null));
   for (int r = 0; r < L; ++r) _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[r]), null);
   const __m256i basis = _mm256_set1_epi64x(MP_BASIS);
   const __m256i unten = _mm256_set1_epi64x(1441151880);
@@ -906,6 +915,66 @@ TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b) {
   return Begrenzt(c);
 }
 
+namespace {
+
+// The first 19 or so digits of 1 / x (x > 0, normalised) from extended
+// arithmetic. Every truncation is a conversion to a 64-bit integer (the values
+// are below 10^17): the same numbers as truncating in extended precision, and
+// with the truncating conversion of SSE3 no switch of the x87 rounding mode,
+// which stalls the floating-point unit.
+[[gnu::always_inline]] inline TMPZahl KehrwertStartRumpf(const TMPZahl& x) {
+  long double M = static_cast<long double>(x.Ziffern[0]) +
+                  static_cast<long double>(x.Ziffern[1]) / 1e8L +
+                  static_cast<long double>(x.Ziffern[2]) / 1e16L;
+  long double h = 1e8L / M;
+  TMPZahl y;
+  y.Exponent = -x.Exponent - 1;
+  const std::int64_t ganz = static_cast<std::int64_t>(h);
+  if (ganz >= MP_BASIS) {
+    // |a| is 1 to 20 digits but not exactly 1 (1E8, 1E-16, 1.000…01): start at
+    // the power of 10^8, normalised, instead of an overfull first limb.
+    y.Ziffern[0] = 1;
+    y.Exponent += 1;
+  } else {
+    y.Ziffern[0] = ganz;
+    y.Ziffern[1] = static_cast<std::int64_t>((h - static_cast<long double>(ganz)) * 1e8L);
+    long double h8 = h * 1e8L;
+    y.Ziffern[2] = static_cast<std::int64_t>(
+        (h8 - static_cast<long double>(static_cast<std::int64_t>(h8))) * 1e8L);
+  }
+  return y;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+[[gnu::target("sse3")]] TMPZahl KehrwertStartSSE3(const TMPZahl& x) {
+  return KehrwertStartRumpf(x);
+}
+
+TMPZahl KehrwertStartX87(const TMPZahl& x) {
+  return KehrwertStartRumpf(x);
+}
+
+bool SSE3Vorhanden() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("sse3");
+}
+
+TMPZahl KehrwertStart(const TMPZahl& x) {
+  static const bool sse3 = SSE3Vorhanden();
+  return sse3 ? KehrwertStartSSE3(x) : KehrwertStartX87(x);
+}
+
+#else
+
+TMPZahl KehrwertStart(const TMPZahl& x) {
+  return KehrwertStartRumpf(x);
+}
+
+#endif
+
+}  // namespace
+
 TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
   auto anhang = [&a] { return "\r\r" + MP_TEXT(a) + "\r\r"; };
   if (MP_IST_NULL(a)) {
@@ -928,24 +997,7 @@ TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
   // Start value good to about 19 digits from extended arithmetic; three Newton
   // passes then reach the 72 digits.
   const TMPZahl x = MP_BETRAG(a);
-  long double M = static_cast<long double>(x.Ziffern[0]) +
-                  static_cast<long double>(x.Ziffern[1]) / 1e8L +
-                  static_cast<long double>(x.Ziffern[2]) / 1e16L;
-  long double h = 1e8L / M;
-  TMPZahl y;
-  y.Exponent = -x.Exponent - 1;
-  long double ganz = std::trunc(h);
-  if (ganz >= 1e8L) {
-    // |a| is 1 to 20 digits but not exactly 1 (1E8, 1E-16, 1.000…01): start at
-    // the power of 10^8, normalised, instead of an overfull first limb.
-    y.Ziffern[0] = 1;
-    y.Exponent += 1;
-  } else {
-    y.Ziffern[0] = static_cast<std::int64_t>(ganz);
-    y.Ziffern[1] = static_cast<std::int64_t>(std::trunc((h - ganz) * 1e8L));
-    long double h8 = h * 1e8L;
-    y.Ziffern[2] = static_cast<std::int64_t>(std::trunc((h8 - std::trunc(h8)) * 1e8L));
-  }
+  TMPZahl y = KehrwertStart(x);
 
   // The iteration runs on |a| and positive y; the sign is the result's only.
   // Each pass is formed with the unclamped building blocks and repeated with
