@@ -792,6 +792,60 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   return c;
 }
 
+// The carries of column sums s[0..8] (one product per lane, column 8 the
+// last) into the digit rows zeilen[L + 1 + r] and the leading column's
+// overflow zeilen[L]: T_r = s_r + U_(r+1) (U_9 = 0), digit_r = T_r mod 10^8,
+// U_r = floor(T_r / 10^8), without 64-bit division and, as a rule, without a
+// chain from column to column:
+// - q_r = floor(hi 32 bits of s_r * floor(2^57 / 10^8) / 2^32) is at most
+//   floor(s_r / 10^8) and at most 1 below it, so with b_r = s_r - 10^8 q_r + q_(r+1)
+//   (below 2 * 10^8 + 9.1 * 10^8), U_r = q_r + w_r, where w_r = floor((b_r + w_(r+1)) / 10^8)
+//   is at most 11.
+// - For t below 1.1 * 10^9, floor(t * ceil(2^57 / 10^8) / 2^57) is exactly floor(t / 10^8):
+//   that gives g_r = floor(b_r / 10^8) and m_r = b_r mod 10^8 for every column at once.
+// - w_r = g_r + [m_r + w_(r+1) >= 10^8]: as long as no m_r + g_(r+1) reaches 10^8,
+//   w_r = g_r in every column and digit_r = m_r + g_(r+1). A column where it does
+//   (m_r within 11 of 10^8, seldom) sends all of them through the chain column by column.
+[[gnu::target("avx2"), gnu::always_inline]] inline void ZiffernzeilenBreit(
+    const __m256i* s, std::int64_t (*zeilen)[4], __m256i null) {
+  const __m256i basis = _mm256_set1_epi64x(MP_BASIS);
+  const __m256i grenze = _mm256_set1_epi64x(MP_BASIS - 1);
+  const __m256i unten = _mm256_set1_epi64x(1441151880);
+  const __m256i oben = _mm256_set1_epi64x(1441151881);
+  __m256i q[L + 1], g[L + 1], m[L];
+  q[L] = g[L] = null;
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r)
+    q[r] = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(s[r], 25), unten), 32);
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    const __m256i b =
+        _mm256_add_epi64(_mm256_sub_epi64(s[r], _mm256_mul_epu32(q[r], basis)), q[r + 1]);
+    g[r] = _mm256_srli_epi64(_mm256_mul_epu32(b, oben), 57);
+    m[r] = _mm256_sub_epi64(b, _mm256_mul_epu32(g[r], basis));
+  }
+  __m256i voll = null;
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    const __m256i ziffer = _mm256_add_epi64(m[r], g[r + 1]);
+    voll = _mm256_or_si256(voll, _mm256_cmpgt_epi64(ziffer, grenze));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L + 1 + r]), ziffer);
+  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L]), _mm256_add_epi64(q[0], g[0]));
+  if (__builtin_expect(_mm256_testz_si256(voll, voll), 1)) return;
+  // The chain column by column: t_r = s_r - 10^8 q_r + U_(r+1) < 1.1 * 10^9.
+  __m256i uebertrag = null;
+  for (int r = L - 1; r >= 0; --r) {
+    const __m256i t =
+        _mm256_add_epi64(_mm256_sub_epi64(s[r], _mm256_mul_epu32(q[r], basis)), uebertrag);
+    const __m256i w = _mm256_srli_epi64(_mm256_mul_epu32(t, oben), 57);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L + 1 + r]),
+                       _mm256_sub_epi64(t, _mm256_mul_epu32(w, basis)));
+    uebertrag = _mm256_add_epi64(q[r], w);
+  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L]), uebertrag);
+}
+
 // All four products of the step at once: lane by lane, column r holds
 // X re, X im, Y re and Y im. The limbs of re and im stand as (re_j, im_j, re_j, im_j)
 // in one register each, the point's as (x_i, x_i, y_i, y_i), so every partial
@@ -824,33 +878,13 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
 
   // Digit rows of the four products: nine zero rows, the leading column's
   // overflow, then the digits of columns 0..8 (as ProduktAnsicht lays out one
-  // product). Row by row from the last column up, the carry T = s + carry is
-  // split as T = 10^8 (q + w) + digit in two steps that need no 64-bit
-  // division: q = floor(hi 32 bits of s * floor(2^57 / 10^8) / 2^32) is at most
-  // floor(s / 10^8) and at most 1 below it, so t = s - 10^8 q + carry stays
-  // below 1.1 * 10^9 < 2^31, and for such t, w = floor(t * ceil(2^57 / 10^8) / 2^57)
-  // is exactly floor(t / 10^8).
+  // product).
   alignas(32) std::int64_t zeilen[2 * L + 1][4];
   // An opaque zero: a loop storing a known zero would become a call of memset.
   __m256i null;
   __asm__("vpxor %0, %0, %0" : "=x"(null));
   for (int r = 0; r < L; ++r) _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[r]), null);
-  const __m256i basis = _mm256_set1_epi64x(MP_BASIS);
-  const __m256i unten = _mm256_set1_epi64x(1441151880);
-  const __m256i oben = _mm256_set1_epi64x(1441151881);
-  __m256i uebertrag = null;
-#pragma GCC unroll 9
-  for (int r = L - 1; r >= 0; --r) {
-    const __m256i q =
-        _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(spalte[r], 25), unten), 32);
-    const __m256i t =
-        _mm256_add_epi64(_mm256_sub_epi64(spalte[r], _mm256_mul_epu32(q, basis)), uebertrag);
-    const __m256i w = _mm256_srli_epi64(_mm256_mul_epu32(t, oben), 57);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L + 1 + r]),
-                       _mm256_sub_epi64(t, _mm256_mul_epu32(w, basis)));
-    uebertrag = _mm256_add_epi64(q, w);
-  }
-  _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[L]), uebertrag);
+  ZiffernzeilenBreit(spalte, zeilen, null);
   const std::int64_t* z0 = &zeilen[0][0];
   const Ansicht<4> xre = ProduktInSpur(z.X, re, z0, 0, ausserhalb);
   const Ansicht<4> xim = ProduktInSpur(z.X, im, z0, 1, ausserhalb);
