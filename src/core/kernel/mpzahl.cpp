@@ -412,6 +412,18 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   v[2] = _mm256_alignr_epi8(b, v[1], 8);
 }
 
+// floor(hi 32 bits of t * floor(2^57 / 10^8) / 2^32) for column sums t < 2^57: at most
+// floor(t / 10^8) and at most 1 below it (see ZiffernzeilenBreit).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i UntererQuotient(__m256i t,
+                                                                           __m256i unten) {
+  return _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(t, 25), unten), 32);
+}
+
+// Lanes 1..3 of a and lane 0 of b: the values of the next column for columns 4m..4m+3.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i NaechsteSpalte(__m256i a, __m256i b) {
+  return _mm256_alignr_epi8(_mm256_permute2x128_si256(a, b, 0x21), a, 8);
+}
+
 // The product's digits with the column sums four at a time: lane l of group m
 // is column 4m + l, the sum of x[i] y[4m + l - i] over i. The four limbs of y
 // from position k on (zero outside 0..8) are formed in registers for k = -3..8.
@@ -440,13 +452,58 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
     if (i <= 7) g1 = _mm256_add_epi64(g1, _mm256_mul_epu32(xi, v[7 - i]));
     g2 = _mm256_add_epi64(g2, _mm256_mul_epu32(xi, v[11 - i]));
   }
-  alignas(32) std::uint64_t s[12];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(s), g0);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 4), g1);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(s + 8), g2);
-  // The carry chain reads the sums back limb by limb (see HornerschrittBreit).
-  __asm__ volatile("" : : : "memory");
-  return ZiffernAusSpalten(a, b, e, s);
+  // Columns 9 to 11 do not count: the product is cut behind column 8.
+  g2 = _mm256_blend_epi32(null, g2, 0x03);
+
+  // The carries of all columns at once, as in ZiffernzeilenBreit, here with the
+  // columns side by side in the lanes: "the next column" is a shift by one lane.
+  const __m256i basis = _mm256_set1_epi64x(MP_BASIS);
+  const __m256i unten = _mm256_set1_epi64x(1441151880);
+  const __m256i oben = _mm256_set1_epi64x(1441151881);
+  const __m256i q0 = UntererQuotient(g0, unten), q1 = UntererQuotient(g1, unten),
+                q2 = UntererQuotient(g2, unten);
+  const __m256i b0 =
+      _mm256_add_epi64(_mm256_sub_epi64(g0, _mm256_mul_epu32(q0, basis)), NaechsteSpalte(q0, q1));
+  const __m256i b1 =
+      _mm256_add_epi64(_mm256_sub_epi64(g1, _mm256_mul_epu32(q1, basis)), NaechsteSpalte(q1, q2));
+  const __m256i b2 =
+      _mm256_add_epi64(_mm256_sub_epi64(g2, _mm256_mul_epu32(q2, basis)), NaechsteSpalte(q2, null));
+  const __m256i w0 = _mm256_srli_epi64(_mm256_mul_epu32(b0, oben), 57);
+  const __m256i w1 = _mm256_srli_epi64(_mm256_mul_epu32(b1, oben), 57);
+  const __m256i w2 = _mm256_srli_epi64(_mm256_mul_epu32(b2, oben), 57);
+  const __m256i d0 =
+      _mm256_add_epi64(_mm256_sub_epi64(b0, _mm256_mul_epu32(w0, basis)), NaechsteSpalte(w0, w1));
+  const __m256i d1 =
+      _mm256_add_epi64(_mm256_sub_epi64(b1, _mm256_mul_epu32(w1, basis)), NaechsteSpalte(w1, w2));
+  const __m256i d2 =
+      _mm256_add_epi64(_mm256_sub_epi64(b2, _mm256_mul_epu32(w2, basis)), NaechsteSpalte(w2, null));
+  const __m256i grenze = _mm256_set1_epi64x(MP_BASIS - 1);
+  const __m256i ueber = _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpgt_epi64(d0, grenze), _mm256_cmpgt_epi64(d1, grenze)),
+      _mm256_cmpgt_epi64(d2, grenze));
+  if (__builtin_expect(!_mm256_testz_si256(ueber, ueber), 0)) {
+    // A carry runs on across a column: the chain column by column.
+    alignas(32) std::uint64_t s[12];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(s), g0);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(s + 4), g1);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(s + 8), g2);
+    __asm__ volatile("" : : : "memory");
+    return ZiffernAusSpalten(a, b, e, s);
+  }
+  // The leading column's overflow; when it is not 0 the digits move one limb
+  // down and the last one drops (see ZiffernAusSpalten). The stores overlap in
+  // that order: the overflow and digit 8 first, then the digits 0..3 and 4..7
+  // from limb `voll` on.
+  const std::int64_t ueberlauf = _mm256_extract_epi64(q0, 0) + _mm256_extract_epi64(w0, 0);
+  const int voll = ueberlauf != 0;
+  TMPZahl c;
+  c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
+  c.Exponent = static_cast<std::int32_t>(e + voll);
+  c.Ziffern[0] = ueberlauf;
+  c.Ziffern[L - 1] = _mm256_extract_epi64(d2, 0);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(c.Ziffern + voll), d0);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(c.Ziffern + 4 + voll), d1);
+  return c;
 }
 
 #endif
