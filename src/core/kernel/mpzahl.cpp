@@ -481,6 +481,8 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   const __m256i ueber = _mm256_or_si256(
       _mm256_or_si256(_mm256_cmpgt_epi64(d0, grenze), _mm256_cmpgt_epi64(d1, grenze)),
       _mm256_cmpgt_epi64(d2, grenze));
+  // One named result for both ways, formed where the caller wants it.
+  TMPZahl c;
   if (__builtin_expect(!_mm256_testz_si256(ueber, ueber), 0)) {
     // A carry runs on across a column: the chain column by column.
     alignas(32) std::uint64_t s[12];
@@ -488,7 +490,8 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
     _mm256_store_si256(reinterpret_cast<__m256i*>(s + 4), g1);
     _mm256_store_si256(reinterpret_cast<__m256i*>(s + 8), g2);
     __asm__ volatile("" : : : "memory");
-    return ZiffernAusSpalten(a, b, e, s);
+    c = ZiffernAusSpalten(a, b, e, s);
+    return c;
   }
   // The leading column's overflow; when it is not 0 the digits move one limb
   // down and the last one drops (see ZiffernAusSpalten). The stores overlap in
@@ -496,7 +499,6 @@ inline void Spaltensummen(const std::int64_t* x, const std::int64_t* y, std::uin
   // from limb `voll` on.
   const std::int64_t ueberlauf = _mm256_extract_epi64(q0, 0) + _mm256_extract_epi64(w0, 0);
   const int voll = ueberlauf != 0;
-  TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(a.Vorzeichen * b.Vorzeichen);
   c.Exponent = static_cast<std::int32_t>(e + voll);
   c.Ziffern[0] = ueberlauf;
