@@ -378,8 +378,9 @@ bool PoliereUndPruefe(TFund& f, const TPolynom& q, int grad, long double abstand
   // unless its condition exceeds 1e20; the common case pays one evaluation.
   static const TMPZahl FERTIG = Quadratgrenze(40);
   if (MP_VERGLEICH(eta2, FERTIG) > 0) {
+    // A, the derivative of order k, is known here; only the next one is new.
     auswertung.Ordnung(grad, k + 1);
-    auswertung.Paar(X, Y, A, B);
+    B = auswertung.Hoehere(X, Y);
   }
   const long double betrag0 =
       std::sqrt(MP_NACH_EXTENDED(MP_SUMME(MP_PRODUKT(X0, X0), MP_PRODUKT(Y0, Y0))));
