@@ -40,6 +40,14 @@ TMPZahl Begrenzt(const TMPZahl& a) {
   return a;
 }
 
+// The same in place, for a result just formed (no copy of it).
+void Begrenze(TMPZahl& a) {
+  if (MP_IST_NULL(a) || a.Exponent < -MP_EXPONENT_GRENZE)
+    a = MP_NULLZAHL;
+  else if (a.Exponent > MP_EXPONENT_GRENZE)
+    a = MitVorzeichen(MP_MAX, a.Vorzeichen);
+}
+
 bool IstEins(const TMPZahl& a) {
   if (a.Exponent != 0 || a.Ziffern[0] != 1) return false;
   for (int i = 1; i < L; ++i)
@@ -60,6 +68,19 @@ std::int32_t Abrunden8(std::int32_t e) {
 void Piepen(Meldungen& m, const std::string& text) {
   m.Piep();
   m.Fehler(text);
+}
+
+// Copies nine limbs one 64-bit word at a time. Limbs are mostly stored one by
+// one a moment before they are copied, and the processor cannot pass such
+// stores on to a wider load: a vector copy would wait until they reach the
+// cache.
+[[gnu::always_inline]] inline void LimbsKopieren(std::int64_t* ziel, const std::int64_t* quelle) {
+#pragma GCC unroll 9
+  for (int r = 0; r < L; ++r) {
+    std::int64_t limb = quelle[r];
+    __asm__("" : "+r"(limb));  // keeps the copy from being merged into vector moves
+    ziel[r] = limb;
+  }
 }
 
 }  // namespace
@@ -200,7 +221,7 @@ struct Ausgerichtet {
   const std::int64_t* b;
   Ausgerichtet(const TMPZahl& zahl, std::int64_t d) {
     for (int r = 0; r < L; ++r) z[r] = 0;
-    for (int r = 0; r < L; ++r) z[L + r] = zahl.Ziffern[r];
+    LimbsKopieren(z + L, zahl.Ziffern);
     b = z + L - (d < L ? d : L);
   }
   std::int64_t operator[](int r) const { return b[r]; }
@@ -229,8 +250,8 @@ TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
   c.Exponent = a.Exponent + voll;
   std::int64_t w[L + 1];
   w[0] = voll;
-  for (int r = 0; r < L; ++r) w[r + 1] = z[r];
-  for (int r = 0; r < L; ++r) c.Ziffern[r] = w[r + 1 - voll];
+  LimbsKopieren(w + 1, z);
+  LimbsKopieren(c.Ziffern, w + 1 - voll);
   return c;
 }
 
@@ -261,7 +282,7 @@ TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
   TMPZahl c;
   c.Vorzeichen = static_cast<std::int8_t>(s < 0 ? -1 : 1);
   c.Exponent = a.Exponent - k;
-  for (int r = 0; r < L; ++r) c.Ziffern[r] = z[r + k];
+  LimbsKopieren(c.Ziffern, z + k);
   return c;
 }
 
@@ -280,11 +301,15 @@ bool AusserhalbDesBereichs(const TMPZahl& a) {
 }  // namespace
 
 TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b) {
-  return Begrenzt(Betragssumme(a, b));
+  TMPZahl c = Betragssumme(a, b);
+  Begrenze(c);
+  return c;
 }
 
 TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s) {
-  return Begrenzt(Betragsdifferenz(a, b, s));
+  TMPZahl c = Betragsdifferenz(a, b, s);
+  Begrenze(c);
+  return c;
 }
 
 TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b) {
