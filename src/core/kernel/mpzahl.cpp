@@ -967,6 +967,7 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   // An opaque zero: a loop storing a known zero would become a call of memset.
   __m256i null;
   __asm__("vpxor %0, %0, %0" : "=x"(null));
+#pragma GCC unroll 9
   for (int r = 0; r < L; ++r) _mm256_store_si256(reinterpret_cast<__m256i*>(zeilen[r]), null);
   ZiffernzeilenBreit(spalte, zeilen, null);
   const std::int64_t* z0 = &zeilen[0][0];
