@@ -1136,8 +1136,12 @@ TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
           anhang());
       return Begrenzt(MitVorzeichen(y1, a.Vorzeichen));
     }
-    if (MP_VERGLEICH(MP_BETRAG(t), MP_EPS_INV) < 0)
-      return Begrenzt(MitVorzeichen(y1, a.Vorzeichen));
+    // |t| < 1E-63 (t is normalised or zero)
+    if (MP_IST_NULL(t) || Betragsvergleich(t, MP_EPS_INV) < 0) {
+      y1.Vorzeichen = a.Vorzeichen;
+      Begrenze(y1);
+      return y1;
+    }
     y = y1;
   }
 }
