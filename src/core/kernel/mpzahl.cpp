@@ -1123,7 +1123,9 @@ TMPZahl MP_INV(const TMPZahl& a, Meldungen& meldungen) {
   // the clamped operations in the rare case that a number leaves the range.
   for (int k = 1;; ++k) {
     bool ausserhalb = false;
-    TMPZahl t = SummeFrei(MP_EINS, ProduktFrei(x, y, ausserhalb), -1, ausserhalb);
+    // y x rather than x y (the same number): the product reads its second
+    // factor as whole vectors, which the just written y could not yet supply.
+    TMPZahl t = SummeFrei(MP_EINS, ProduktFrei(y, x, ausserhalb), -1, ausserhalb);
     TMPZahl y1 = SummeFrei(y, ProduktFrei(t, y, ausserhalb), 1, ausserhalb);
     if (ausserhalb) {
       t = MP_DIFFERENZ(MP_EINS, MP_PRODUKT(x, y));
@@ -1157,7 +1159,8 @@ TMPZahl Quotient(const TMPZahl& a, const TMPZahl& b, Kehrwert&& kehrwert) {
   if (MP_VERGLEICH(a, b) == 0) return MP_EINS;
   if (MP_VERGLEICH(MP_BETRAG(a), MP_BETRAG(b)) == 0) return MitVorzeichen(MP_EINS, -1);
   if (MP_IST_NULL(a)) return MP_NULLZAHL;
-  return MP_PRODUKT(a, kehrwert());
+  // The reciprocal, just formed, as the first factor (see MP_INV).
+  return MP_PRODUKT(kehrwert(), a);
 }
 
 }  // namespace
