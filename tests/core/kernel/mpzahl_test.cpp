@@ -189,6 +189,103 @@ TEST(MPZahl, NachExtendedGleichDemTextUeberPrintf) {
   }
 }
 
+// MP_NACH_EXTENDED(a) and the text route give the same ten bytes.
+static ::testing::AssertionResult NachExtendedWieUeberPrintf(const TMPZahl& a) {
+  const long double ist = MP_NACH_EXTENDED(a), soll = NachExtendedUeberPrintf(a);
+  if (std::memcmp(&ist, &soll, 10) == 0) return ::testing::AssertionSuccess();
+  char text[128];
+  std::snprintf(text, sizeof text, "%.24Le instead of %.24Le", ist, soll);
+  return ::testing::AssertionFailure() << mptest::Zeige(a) << ": " << text;
+}
+
+// Digit limbs whose first four limbs name D 10^(8e - 24) for D from 10^24 to
+// 10^32 - 1: the exponents -42..48 (values 10^-336 to 10^392) are rounded from a
+// table of powers of ten, the others through the decimal text.
+TEST(MPZahl, NachExtendedImBereichDerZehnerpotenzenGleichDemTextUeberPrintf) {
+  const TMPZahl kleinste = Zahl(1, 0, {1}),
+                groesste = Zahl(1, 0, {99999999, 99999999, 99999999, 99999999, 99999999});
+  for (int e : {-43, -42, -41, -1, 0, 2, 3, 4, 9, 10, 47, 48, 49})
+    for (TMPZahl a : {kleinste, groesste, Zahl(1, 0, {99999999}), Zahl(1, 0, {1, 0, 0, 1}),
+                      Zahl(1, 0, {5}), Zahl(1, 0, {31415926, 53589793, 23846264, 33832795})})
+      for (int vz : {1, -1}) {
+        a.Exponent = e;
+        a.Vorzeichen = static_cast<std::int8_t>(vz);
+        ASSERT_TRUE(NachExtendedWieUeberPrintf(a));
+      }
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;
+#else
+  const int anzahl = 400000;
+#endif
+  std::mt19937_64 g(4711);
+  for (int i = 0; i < anzahl; ++i) {
+    TMPZahl a;
+    a.Vorzeichen = static_cast<std::int8_t>(g() % 2 ? 1 : -1);
+    a.Exponent = -45 + static_cast<int>(g() % 97);
+    // mostly full limbs, sometimes the short leading limbs and the zeros and
+    // nines of round and of cut-off numbers
+    for (std::int64_t& limb : a.Ziffern) {
+      const unsigned art = g() % 8;
+      limb = art == 0 ? 0 : art == 1 ? 99999999 : static_cast<std::int64_t>(g() % 100000000);
+    }
+    if (g() % 4 == 0) a.Ziffern[0] = static_cast<std::int64_t>(g() % 1000);
+    if (a.Ziffern[0] == 0) a.Ziffern[0] = 1 + static_cast<std::int64_t>(g() % 99999999);
+    ASSERT_TRUE(NachExtendedWieUeberPrintf(a));
+  }
+}
+
+// The exact decimal value of n 2^j (n below 2^66), from powers of 2 and 5 kept
+// as they grow.
+class ExakteZweierpotenzen {
+ public:
+  Exakt Wert(unsigned __int128 n, int j) {
+    constexpr std::int64_t E16 = 10000000000000000;
+    const Exakt m = Exakt::Einheiten(static_cast<std::int64_t>(n / E16), 2) +
+                    Exakt::Einheiten(static_cast<std::int64_t>(n % E16), 0);
+    if (j >= 0) return m * Potenz(zwei_, 2, j);
+    // 2^j = 5^-j 10^j with 10^j = 10^(8s + j) 10^(-8s), s = ceil(-j / 8)
+    const int s = (-j + 7) / 8;
+    std::int64_t rest = 1;
+    for (int i = 0; i < 8 * s + j; ++i) rest *= 10;
+    return m * Potenz(fuenf_, 5, -j) * Exakt::Einheiten(rest, -s);
+  }
+
+ private:
+  static const Exakt& Potenz(std::vector<Exakt>& p, std::int64_t basis, int n) {
+    if (p.empty()) p.push_back(Exakt::Einheiten(1, 0));
+    while (static_cast<int>(p.size()) <= n) p.push_back(p.back() * Exakt::Einheiten(basis, 0));
+    return p[n];
+  }
+  std::vector<Exakt> zwei_, fuenf_;
+};
+
+TEST(MPZahl, NachExtendedNahDerMitteZwischenZweiExtendedwerten) {
+  // The middle between two neighbouring extended values m 2^j and (m + 1) 2^j
+  // cut to four limbs, and one unit of the fourth limb more and less: closer to
+  // a rounding boundary than other four limbs come, so the direction rests on
+  // the last digits and on how exactly the power of ten is known. Over the
+  // range of the table of powers and beyond its ends.
+#if KORVANE_SANITIZE
+  const int anzahl = 2000;
+#else
+  const int anzahl = 20000;
+#endif
+  std::mt19937_64 g(1729);
+  ExakteZweierpotenzen potenzen;
+  for (int i = 0; i < anzahl; ++i) {
+    const std::uint64_t m = g() | std::uint64_t{1} << 63;
+    const int j = -1180 + static_cast<int>(g() % 2450);  // middles from 10^-336 to 10^400
+    const Exakt mitte = potenzen.Wert(2 * static_cast<unsigned __int128>(m) + 1, j - 1);
+    TMPZahl a;
+    a.Vorzeichen = static_cast<std::int8_t>(i % 2 ? 1 : -1);
+    a.Exponent = static_cast<std::int32_t>(mitte.Hoch() - 1);
+    for (int r = 0; r < 4; ++r) a.Ziffern[r] = mitte.Limb(mitte.Hoch() - 1 - r);
+    TMPZahl einheit = Zahl(a.Vorzeichen, a.Exponent - 3, {1});
+    for (const TMPZahl& b : {a, MP_SUMME(a, einheit), MP_DIFFERENZ(a, einheit)})
+      ASSERT_TRUE(NachExtendedWieUeberPrintf(b)) << "m = " << m << ", j = " << j;
+  }
+}
+
 TEST(MPZahl, KonstantenUndVergleich) {
   EXPECT_EQ(MP_EPS_INV, MP("1e-63"));
   EXPECT_EQ(MP_EPS_WURZEL, MP("1e-57"));
