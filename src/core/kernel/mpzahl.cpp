@@ -74,18 +74,20 @@ TMPZahl MP_GANZ(std::int64_t n) {
   return n == 0 ? MP_NULLZAHL : x;
 }
 
-// Conversion to extended values
-// ------------------------------
-// The 32 leading digits D times 10^(8e - 24) are rounded to the 64 bits of an
-// extended mantissa. The decimal text (strtold) rounds this exactly but costs
-// a thousand instructions and more. For the common range the product is formed
-// from a table of powers of ten with 128 bits instead, cut from the exact
-// value: 10^p = (M + d) 2^b with 2^127 <= M < 2^128 and 0 <= d < 1, where d = 0
-// only when 10^p fits into M. D times M is then less than D units below the
-// exact product, a relative error below 2^-127, and the rounding can be decided
-// unless the exact product might lie on the other side of the middle between
-// two results; then the text decides. With an inexact power that happens only
-// for exact ties, or by a chance of about 2^-60.
+// Conversions between the number type and extended values
+// --------------------------------------------------------
+// Both directions round a product of an integer with a power of ten: the
+// 32 leading digits times 10^(8e - 24) to the 64 bits of an extended mantissa,
+// and the extended mantissa times 10^(17 - k) to an integer of 18 digits. The
+// decimal text (printf, strtold) rounds them exactly but costs a thousand
+// instructions and more. For the common range the product is formed from a
+// table of powers of ten with 128 bits instead, cut from the exact value:
+// 10^p = (M + d) 2^b with 2^127 <= M < 2^128 and 0 <= d < 1, where d = 0 only
+// when 10^p fits into M. An integer n times M is then less than n units below
+// the exact product, a relative error below 2^-127, and the rounding can be
+// decided unless the exact product might lie on the other side of the middle
+// between two results; then the text decides. With an inexact power that
+// happens only for exact ties, or by a chance of about 2^-60.
 
 namespace {
 
@@ -200,6 +202,26 @@ static_assert(Zehner(0).hoch == std::uint64_t{1} << 63 && Zehner(0).tief == 0 &&
 static_assert(Zehner(27).exakt && Zehner(55).exakt && !Zehner(56).exakt && !Zehner(-1).exakt);
 static_assert(Log2Zehn(1) == 3 && Log2Zehn(-1) == -4 && Log2Zehn(308) == 1023);
 
+// floor(z log10 2): the decimal exponent k with 10^k <= 2^z < 10^(k+1).
+constexpr int Dekade(int z) {
+  return (z * 315653) >> 20;
+}
+
+// Extended values 2^z <= |v| < 2^(z + 1) go the exact way for these z (10^-337 to 10^337).
+constexpr int AUS_ZWEI_MIN = -1120, AUS_ZWEI_MAX = 1120;
+
+static_assert([] {
+  for (int z = AUS_ZWEI_MIN; z <= AUS_ZWEI_MAX; ++z) {
+    const int k = Dekade(z);
+    // 10^k <= 2^z < 10^(k+1); log2 10^p is irrational for p != 0
+    const bool unten = k == 0 ? z >= 0 : Log2Zehn(k) < z;
+    const bool oben = k + 1 == 0 ? z < 0 : z <= Log2Zehn(k + 1);
+    // the powers of ten 10^(17-k) and 10^(16-k) in the table
+    if (!unten || !oben || 17 - k > ZEHNER_MAX || 16 - k < ZEHNER_MIN) return false;
+  }
+  return true;
+}());
+
 // 256 bits as two halves.
 struct TU256 {
   U128 hoch, tief;
@@ -272,6 +294,82 @@ inline bool Runden(const TU256& x, int g, U128 fehler, bool exakt, U128& ergebni
   return false;
 }
 
+constexpr std::uint64_t Zehn(int n) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+// The 18 digits n (10^17 <= n < 10^18) into limbs 0..3, K + 1 of them in the
+// leading limb, the rest padded with zeros.
+template <int K>
+void Limbs18(std::uint64_t n, std::int64_t* z) {
+  constexpr std::uint64_t vorn = Zehn(17 - K), mitte = Zehn(9 - K), auffuellen = Zehn(K + 7);
+  const std::uint64_t rest = n % vorn;
+  const std::uint64_t hinten = rest % mitte * auffuellen;  // below 10^16
+  z[0] = static_cast<std::int64_t>(n / vorn);
+  z[1] = static_cast<std::int64_t>(rest / mitte);
+  z[2] = static_cast<std::int64_t>(hinten / MP_BASIS);
+  z[3] = static_cast<std::int64_t>(hinten % MP_BASIS);
+}
+
+// MP_AUS_EXTENDED for normal values of the common range.
+bool AusExtendedExakt(long double v, TMPZahl& x) {
+  if constexpr (!EXTENDED_80) return false;
+  std::uint64_t m;
+  std::uint16_t vorzeichenExponent;
+  std::memcpy(&m, &v, sizeof m);
+  std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&v) + sizeof m,
+              sizeof vorzeichenExponent);
+  // Without the leading bit the value is subnormal or no valid number.
+  if ((m >> 63) == 0) return false;
+  const int z = (vorzeichenExponent & 0x7fff) - EXTENDED_BIAS;  // 2^z <= |v| < 2^(z + 1)
+  if (z < AUS_ZWEI_MIN || z > AUS_ZWEI_MAX) return false;
+  // n = round(|v| 10^(17 - k)) for 10^k <= |v|: 18 digits, or 19 when |v| reaches
+  // 10^(k+1) or rounds up to it, and then the same once more for k + 1.
+  int k = Dekade(z);
+  U128 n = 0;
+  for (int versuch = 0; versuch < 2; ++versuch) {
+    const TZehnerpotenz& p = Zehner(17 - k);
+    // |v| 10^(17-k) = m 2^(z-63) (M + d) 2^b
+    if (!Runden(Produkt(m, p.M()), 63 - z - p.zweier, m, p.exakt, n)) return false;
+    if (n < Zehn(18)) break;
+    ++k;
+  }
+  if (n < Zehn(17) || n >= Zehn(18)) return false;
+  x = TMPZahl{};
+  x.Vorzeichen = static_cast<std::int8_t>(vorzeichenExponent >> 15 ? -1 : 1);
+  x.Exponent = Abrunden8(k);
+  const std::uint64_t ziffern = static_cast<std::uint64_t>(n);
+  switch (k - 8 * x.Exponent) {
+    case 0:
+      Limbs18<0>(ziffern, x.Ziffern);
+      break;
+    case 1:
+      Limbs18<1>(ziffern, x.Ziffern);
+      break;
+    case 2:
+      Limbs18<2>(ziffern, x.Ziffern);
+      break;
+    case 3:
+      Limbs18<3>(ziffern, x.Ziffern);
+      break;
+    case 4:
+      Limbs18<4>(ziffern, x.Ziffern);
+      break;
+    case 5:
+      Limbs18<5>(ziffern, x.Ziffern);
+      break;
+    case 6:
+      Limbs18<6>(ziffern, x.Ziffern);
+      break;
+    default:
+      Limbs18<7>(ziffern, x.Ziffern);
+      break;
+  }
+  return true;
+}
+
 // MP_NACH_EXTENDED for digit limbs of the common range (exponent e already clamped).
 bool NachExtendedExakt(const TMPZahl& a, std::int32_t e, long double& ergebnis) {
   if constexpr (!EXTENDED_80) return false;
@@ -304,6 +402,39 @@ bool NachExtendedExakt(const TMPZahl& a, std::int32_t e, long double& ergebnis) 
   std::memcpy(reinterpret_cast<char*>(&ergebnis) + sizeof mantisse, &vorzeichenExponent,
               sizeof vorzeichenExponent);
   return true;
+}
+
+// MP_AUS_EXTENDED through the decimal text printf writes.
+TMPZahl AusExtendedUeberText(long double v) {
+  // glibc renders "%.17Le" correctly rounded: exactly the nearest 18-digit decimal.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", v);
+  char ziffern[18];
+  int anzahl = 0;
+  const char* p = text;
+  while (*p && *p != 'e' && *p != 'E') {
+    if (*p >= '0' && *p <= '9' && anzahl < 18) ziffern[anzahl++] = *p;
+    ++p;
+  }
+  int e = (*p == 'e' || *p == 'E') ? std::atoi(p + 1) : 0;
+
+  TMPZahl x;
+  x.Vorzeichen = static_cast<std::int8_t>(v >= 0 ? 1 : -1);
+  x.Exponent = Abrunden8(e);
+  int k = e - 8 * x.Exponent;  // 0..7: digits before the first limb boundary, minus one
+  int pos = 0;
+  std::int64_t z0 = 0;
+  for (int i = 0; i <= k; ++i) z0 = z0 * 10 + (ziffern[pos++] - '0');
+  x.Ziffern[0] = z0;
+  for (int limb = 1; limb <= 3 && pos < 18; ++limb) {
+    std::int64_t z = 0;
+    for (int i = 0; i < 8; ++i) z = z * 10 + (pos < 18 ? ziffern[pos++] - '0' : 0);
+    x.Ziffern[limb] = z;
+  }
+  if (x.Exponent > MP_EXPONENT_GRENZE ||
+      (x.Exponent == MP_EXPONENT_GRENZE && MP_VERGLEICH(MP_BETRAG(x), MP_MAX) > 0))
+    return MitVorzeichen(MP_MAX, x.Vorzeichen);
+  return Begrenzt(x);
 }
 
 // MP_NACH_EXTENDED for digit limbs through the decimal text of limbs 0..3, read
@@ -348,36 +479,9 @@ TMPZahl MP_AUS_EXTENDED(long double v) {
   // NaN has no digits to keep; the callers guard against it, zero is the harmless fallback.
   if (v == 0.0L || std::isnan(v)) return MP_NULLZAHL;
   if (std::isinf(v)) return MitVorzeichen(MP_MAX, v < 0 ? -1 : 1);
-
-  // glibc renders "%.17Le" correctly rounded: exactly the nearest 18-digit decimal.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", v);
-  char ziffern[18];
-  int anzahl = 0;
-  const char* p = text;
-  while (*p && *p != 'e' && *p != 'E') {
-    if (*p >= '0' && *p <= '9' && anzahl < 18) ziffern[anzahl++] = *p;
-    ++p;
-  }
-  int e = (*p == 'e' || *p == 'E') ? std::atoi(p + 1) : 0;
-
   TMPZahl x;
-  x.Vorzeichen = static_cast<std::int8_t>(v >= 0 ? 1 : -1);
-  x.Exponent = Abrunden8(e);
-  int k = e - 8 * x.Exponent;  // 0..7: digits before the first limb boundary, minus one
-  int pos = 0;
-  std::int64_t z0 = 0;
-  for (int i = 0; i <= k; ++i) z0 = z0 * 10 + (ziffern[pos++] - '0');
-  x.Ziffern[0] = z0;
-  for (int limb = 1; limb <= 3 && pos < 18; ++limb) {
-    std::int64_t z = 0;
-    for (int i = 0; i < 8; ++i) z = z * 10 + (pos < 18 ? ziffern[pos++] - '0' : 0);
-    x.Ziffern[limb] = z;
-  }
-  if (x.Exponent > MP_EXPONENT_GRENZE ||
-      (x.Exponent == MP_EXPONENT_GRENZE && MP_VERGLEICH(MP_BETRAG(x), MP_MAX) > 0))
-    return MitVorzeichen(MP_MAX, x.Vorzeichen);
-  return Begrenzt(x);
+  if (AusExtendedExakt(v, x)) return x;
+  return AusExtendedUeberText(v);
 }
 
 long double MP_NACH_EXTENDED(const TMPZahl& a) {
