@@ -124,6 +124,36 @@ void BM_MP_NTEWURZEL(benchmark::State& state) {
 }
 BENCHMARK(BM_MP_NTEWURZEL)->Arg(2)->Arg(6)->Arg(22);
 
+// Values as the root finder converts them: start points, bounds and results of a
+// few digits or full length, around 1, a few decades away and negative.
+const std::vector<long double>& Extendedwerte() {
+  static const std::vector<long double> werte = {
+      -0.707L,  0.705L,     1.0L / 3.0L, 2.0L, -1.5e-10L, 123456.789L, 3.14159265358979L, 1e-30L,
+      -2.5e12L, 1.4142135L, -0.001234L,  7.0L, -9.9e5L,   0.1L,        4.2e-4L,           -1e20L};
+  return werte;
+}
+
+void BM_MP_AUS_EXTENDED(benchmark::State& state) {
+  const std::vector<long double>& werte = Extendedwerte();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MP_AUS_EXTENDED(werte[i]));
+    i = (i + 1) % werte.size();
+  }
+}
+BENCHMARK(BM_MP_AUS_EXTENDED);
+
+void BM_MP_NACH_EXTENDED(benchmark::State& state) {
+  std::vector<TMPZahl> zahlen = {A, B, MP_PRODUKT(A, B), MP_DIFFERENZ(MP_NULLZAHL, B)};
+  for (long double v : Extendedwerte()) zahlen.push_back(MP_AUS_EXTENDED(v));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MP_NACH_EXTENDED(zahlen[i]));
+    i = (i + 1) % zahlen.size();
+  }
+}
+BENCHMARK(BM_MP_NACH_EXTENDED);
+
 void BM_MP_NULLSTELLE(benchmark::State& state) {
   const TPolynom p = Nenner(static_cast<int>(state.range(0)));
   MeldungsProtokoll m;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -185,6 +186,250 @@ TEST(MPZahl, NachExtendedGleichDemTextUeberPrintf) {
         break;
       default:
         gleich(z.Zahl(i % 2 ? 555 : -562, i % 2 ? 562 : -555));  // near the exponent limits
+        break;
+    }
+  }
+}
+
+// MP_NACH_EXTENDED(a) and the text route give the same ten bytes.
+static ::testing::AssertionResult NachExtendedWieUeberPrintf(const TMPZahl& a) {
+  const long double ist = MP_NACH_EXTENDED(a), soll = NachExtendedUeberPrintf(a);
+  if (std::memcmp(&ist, &soll, 10) == 0) return ::testing::AssertionSuccess();
+  char text[128];
+  std::snprintf(text, sizeof text, "%.24Le instead of %.24Le", ist, soll);
+  return ::testing::AssertionFailure() << mptest::Zeige(a) << ": " << text;
+}
+
+// Digit limbs whose first four limbs name D 10^(8e - 24) for D from 10^24 to
+// 10^32 - 1: the exponents -42..48 (values 10^-336 to 10^392) are rounded from a
+// table of powers of ten, the others through the decimal text.
+TEST(MPZahl, NachExtendedImBereichDerZehnerpotenzenGleichDemTextUeberPrintf) {
+  const TMPZahl kleinste = Zahl(1, 0, {1}),
+                groesste = Zahl(1, 0, {99999999, 99999999, 99999999, 99999999, 99999999});
+  for (int e : {-43, -42, -41, -1, 0, 2, 3, 4, 9, 10, 47, 48, 49})
+    for (TMPZahl a : {kleinste, groesste, Zahl(1, 0, {99999999}), Zahl(1, 0, {1, 0, 0, 1}),
+                      Zahl(1, 0, {5}), Zahl(1, 0, {31415926, 53589793, 23846264, 33832795})})
+      for (int vz : {1, -1}) {
+        a.Exponent = e;
+        a.Vorzeichen = static_cast<std::int8_t>(vz);
+        ASSERT_TRUE(NachExtendedWieUeberPrintf(a));
+      }
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;
+#else
+  const int anzahl = 400000;
+#endif
+  std::mt19937_64 g(4711);
+  for (int i = 0; i < anzahl; ++i) {
+    TMPZahl a;
+    a.Vorzeichen = static_cast<std::int8_t>(g() % 2 ? 1 : -1);
+    a.Exponent = -45 + static_cast<int>(g() % 97);
+    // mostly full limbs, sometimes the short leading limbs and the zeros and
+    // nines of round and of cut-off numbers
+    for (std::int64_t& limb : a.Ziffern) {
+      const unsigned art = g() % 8;
+      limb = art == 0 ? 0 : art == 1 ? 99999999 : static_cast<std::int64_t>(g() % 100000000);
+    }
+    if (g() % 4 == 0) a.Ziffern[0] = static_cast<std::int64_t>(g() % 1000);
+    if (a.Ziffern[0] == 0) a.Ziffern[0] = 1 + static_cast<std::int64_t>(g() % 99999999);
+    ASSERT_TRUE(NachExtendedWieUeberPrintf(a));
+  }
+}
+
+// The exact decimal value of n 2^j (n below 2^66), from powers of 2 and 5 kept
+// as they grow.
+class ExakteZweierpotenzen {
+ public:
+  Exakt Wert(unsigned __int128 n, int j) {
+    constexpr std::int64_t E16 = 10000000000000000;
+    const Exakt m = Exakt::Einheiten(static_cast<std::int64_t>(n / E16), 2) +
+                    Exakt::Einheiten(static_cast<std::int64_t>(n % E16), 0);
+    if (j >= 0) return m * Potenz(zwei_, 2, j);
+    // 2^j = 5^-j 10^j with 10^j = 10^(8s + j) 10^(-8s), s = ceil(-j / 8)
+    const int s = (-j + 7) / 8;
+    std::int64_t rest = 1;
+    for (int i = 0; i < 8 * s + j; ++i) rest *= 10;
+    return m * Potenz(fuenf_, 5, -j) * Exakt::Einheiten(rest, -s);
+  }
+
+ private:
+  static const Exakt& Potenz(std::vector<Exakt>& p, std::int64_t basis, int n) {
+    if (p.empty()) p.push_back(Exakt::Einheiten(1, 0));
+    while (static_cast<int>(p.size()) <= n) p.push_back(p.back() * Exakt::Einheiten(basis, 0));
+    return p[n];
+  }
+  std::vector<Exakt> zwei_, fuenf_;
+};
+
+TEST(MPZahl, NachExtendedNahDerMitteZwischenZweiExtendedwerten) {
+  // The middle between two neighbouring extended values m 2^j and (m + 1) 2^j
+  // cut to four limbs, and one unit of the fourth limb more and less: closer to
+  // a rounding boundary than other four limbs come, so the direction rests on
+  // the last digits and on how exactly the power of ten is known. Over the
+  // range of the table of powers and beyond its ends.
+#if KORVANE_SANITIZE
+  const int anzahl = 2000;
+#else
+  const int anzahl = 20000;
+#endif
+  std::mt19937_64 g(1729);
+  ExakteZweierpotenzen potenzen;
+  for (int i = 0; i < anzahl; ++i) {
+    const std::uint64_t m = g() | std::uint64_t{1} << 63;
+    const int j = -1180 + static_cast<int>(g() % 2450);  // middles from 10^-336 to 10^400
+    const Exakt mitte = potenzen.Wert(2 * static_cast<unsigned __int128>(m) + 1, j - 1);
+    TMPZahl a;
+    a.Vorzeichen = static_cast<std::int8_t>(i % 2 ? 1 : -1);
+    a.Exponent = static_cast<std::int32_t>(mitte.Hoch() - 1);
+    for (int r = 0; r < 4; ++r) a.Ziffern[r] = mitte.Limb(mitte.Hoch() - 1 - r);
+    TMPZahl einheit = Zahl(a.Vorzeichen, a.Exponent - 3, {1});
+    for (const TMPZahl& b : {a, MP_SUMME(a, einheit), MP_DIFFERENZ(a, einheit)})
+      ASSERT_TRUE(NachExtendedWieUeberPrintf(b)) << "m = " << m << ", j = " << j;
+  }
+}
+
+// MP_AUS_EXTENDED as it read with printf's text: "%.17Le", the nearest decimal
+// of 18 digits (ties to even), as the exact number it names; beyond MP_MAX
+// MP_MAX, below the exponent range 0.
+static TMPZahl AusExtendedUeberPrintf(long double v) {
+  if (v == 0.0L || std::isnan(v)) return MP_NULLZAHL;
+  TMPZahl grenze = MP_MAX;
+  grenze.Vorzeichen = static_cast<std::int8_t>(v < 0 ? -1 : 1);
+  if (std::isinf(v)) return grenze;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", v);
+  const TMPZahl x = MP(text);
+  if (x.Exponent > MP_EXPONENT_GRENZE ||
+      (x.Exponent == MP_EXPONENT_GRENZE && MP_VERGLEICH(MP_BETRAG(x), MP_MAX) > 0))
+    return grenze;
+  if (x.Exponent < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
+  return x;
+}
+
+static ::testing::AssertionResult AusExtendedWieUeberPrintf(long double v) {
+  const TMPZahl ist = MP_AUS_EXTENDED(v), soll = AusExtendedUeberPrintf(v);
+  if (ist == soll) return ::testing::AssertionSuccess();
+  char text[64];
+  std::snprintf(text, sizeof text, "%.24Le", v);
+  return ::testing::AssertionFailure()
+         << text << ": " << mptest::Zeige(ist) << " instead of " << mptest::Zeige(soll);
+}
+
+// The extended value of mantissa m (leading bit explicit) and 15-bit exponent field.
+static long double Extended(std::uint64_t m, int exponentfeld, int vz = 1) {
+  long double v = 0.0L;
+  const std::uint16_t oben = static_cast<std::uint16_t>(exponentfeld | (vz < 0 ? 0x8000 : 0));
+  std::memcpy(&v, &m, 8);
+  std::memcpy(reinterpret_cast<char*>(&v) + 8, &oben, 2);
+  return v;
+}
+
+static long double Dezimal(const std::string& text) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtold_l(text.c_str(), nullptr, c);
+}
+
+TEST(MPZahl, AusExtendedGleichDemTextUeberPrintf) {
+  using G = std::numeric_limits<long double>;
+  const std::uint64_t leitbit = std::uint64_t{1} << 63;
+  // Values 2^-1120 <= |v| < 2^1121 (10^+-337) are rounded from a table of
+  // powers of ten, the others through the decimal text: the edges, far beyond
+  // them, the ends of the number type's range and what has no digits.
+  std::vector<long double> werte = {0.0L,
+                                    -0.0L,
+                                    G::infinity(),
+                                    -G::infinity(),
+                                    G::quiet_NaN(),
+                                    -G::quiet_NaN(),
+                                    G::denorm_min(),
+                                    -G::min() / 3,
+                                    G::min(),
+                                    G::max(),
+                                    -G::max(),
+                                    Extended(leitbit | 1, 0),  // leading bit set in a subnormal
+                                    1e4489L,
+                                    -9.99999999999999999995e4488L,
+                                    9.9999999999999999e4488L,
+                                    1e-4488L,
+                                    1e-4496L,
+                                    -1e-4497L,
+                                    std::ldexp(1.0L, 1120),
+                                    std::ldexp(1.0L, 1121),
+                                    std::ldexp(1.0L, -1120),
+                                    std::ldexp(1.0L, -1121),
+                                    Extended(~std::uint64_t{0}, 16383 + 1120),
+                                    Extended(~std::uint64_t{0}, 16383 - 1121),
+                                    Extended(~std::uint64_t{0}, 16383 - 1120, -1),
+                                    Extended(leitbit, 16383 + 1121, -1),
+                                    1e337L,
+                                    1e-337L,
+                                    1e-338L};
+  // Powers of ten and the middles where 18 digits of nines carry into the next
+  // decade, with their neighbours.
+  for (int k = -350; k <= 350; ++k)
+    for (const char* muster : {"1e", "9.999999999999999995e", "9.9999999999999999e"}) {
+      const long double v = Dezimal(muster + std::to_string(k));
+      for (long double w : {v, std::nextafter(v, 0.0L), std::nextafter(v, G::infinity())})
+        werte.push_back(k % 2 ? w : -w);
+    }
+  // Exact ties of 19 digits, c 2^-d with an odd c and c 5^d of 19 digits, and
+  // 19-digit integers ending in 5 (times 1 and 10 where they fit).
+  std::mt19937_64 g(1618);
+  for (int d = 1; d <= 27; ++d) {
+    unsigned __int128 fuenf = 1;
+    for (int i = 0; i < d; ++i) fuenf *= 5;
+    const std::uint64_t von = static_cast<std::uint64_t>((1000000000000000000 + fuenf - 1) / fuenf),
+                        bis = static_cast<std::uint64_t>((10000000000000000000ULL - 1) / fuenf);
+    for (int i = 0; i < 40; ++i) {
+      const std::uint64_t c = (von + g() % (bis - von + 1)) | 1;
+      werte.push_back(std::ldexp(static_cast<long double>(c), -d) * (i % 2 ? 1 : -1));
+    }
+  }
+  for (int i = 0; i < 400; ++i) {
+    const std::uint64_t n = 1000000000000000000ULL + g() % 800000000000000000ULL;
+    const std::uint64_t ende5 = n / 10 * 10 + 5;
+    werte.push_back(static_cast<long double>(ende5));
+    if (ende5 < ~std::uint64_t{0} / 5) werte.push_back(10.0L * static_cast<long double>(ende5));
+  }
+  // Nearest values to decimals of 19 digits ending in 5 (ties to within half an
+  // extended unit) and their neighbours, over the table's range and beyond.
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(1 + g() % 9) + ".";
+    for (int s = 0; s < 17; ++s) text += static_cast<char>('0' + g() % 10);
+    text += "5e" + std::to_string(-345 + static_cast<int>(g() % 691));
+    const long double v = Dezimal(text);
+    werte.insert(werte.end(), {v, std::nextafter(v, 0.0L), -std::nextafter(v, G::infinity())});
+  }
+  for (long double v : werte) ASSERT_TRUE(AusExtendedWieUeberPrintf(v));
+
+#if KORVANE_SANITIZE
+  const int anzahl = 20000;
+#else
+  const int anzahl = 400000;
+#endif
+  for (int i = 0; i < anzahl; ++i) {
+    const int vz = g() % 2 ? 1 : -1;
+    switch (i % 8) {
+      case 0: {
+        // Every exponent field, subnormals and beyond the number type included.
+        const int feld = static_cast<int>(g() % 32767);
+        const std::uint64_t m = g();
+        ASSERT_TRUE(
+            AusExtendedWieUeberPrintf(Extended(feld == 0 ? m >> 1 : m | leitbit, feld, vz)));
+        break;
+      }
+      case 1: {
+        // Decimals of 1 to 20 digits as the program reads them from its input.
+        std::string text = vz < 0 ? "-0." : "0.";
+        const int laenge = 1 + static_cast<int>(g() % 20);
+        for (int s = 0; s < laenge; ++s) text += static_cast<char>('0' + g() % 10);
+        text += "e" + std::to_string(-30 + static_cast<int>(g() % 61));
+        ASSERT_TRUE(AusExtendedWieUeberPrintf(Dezimal(text)));
+        break;
+      }
+      default:
+        ASSERT_TRUE(AusExtendedWieUeberPrintf(
+            Extended(g() | leitbit, 16383 - 1130 + static_cast<int>(g() % 2261), vz)));
         break;
     }
   }
