@@ -171,6 +171,36 @@ class Auswertung {
   TPolynom ka_, kb_;
 };
 
+// The Newton step z := z - F^(m-1) / F^(m) with 1 / |F^(m)|^2 = inv, z = X + jY;
+// D = |dz|^2 and Z = |z|^2 of the new iterate. Formed with the unclamped
+// building blocks, and again with the clamped operations should a number
+// leave the range: the numbers are those of the clamped formulation.
+void Newtonschritt(const TAbleitungswert& A, const TAbleitungswert& B, const TMPZahl& inv,
+                   TMPZahl& X, TMPZahl& Y, TMPZahl& D, TMPZahl& Z) {
+  bool aus = false;
+  const TMPZahl dX =
+      MP_PRODUKT_UNBEGRENZT(MP_PRODUKTSUMME(A.Re, B.Re, A.Im, B.Im, 1, aus), inv, aus);
+  const TMPZahl dY =
+      MP_PRODUKT_UNBEGRENZT(MP_PRODUKTSUMME(A.Im, B.Re, A.Re, B.Im, -1, aus), inv, aus);
+  const TMPZahl X1 = MP_SUMME_UNBEGRENZT(X, dX, -1, aus);
+  const TMPZahl Y1 = MP_SUMME_UNBEGRENZT(Y, dY, -1, aus);
+  if (!aus) {
+    D = MP_PRODUKTSUMME(dX, dX, dY, dY, 1, aus);
+    Z = MP_PRODUKTSUMME(X1, X1, Y1, Y1, 1, aus);
+  }
+  if (!aus) {
+    X = X1;
+    Y = Y1;
+    return;
+  }
+  const TMPZahl dXb = MP_PRODUKT(MP_SUMME(MP_PRODUKT(A.Re, B.Re), MP_PRODUKT(A.Im, B.Im)), inv);
+  const TMPZahl dYb = MP_PRODUKT(MP_DIFFERENZ(MP_PRODUKT(A.Im, B.Re), MP_PRODUKT(A.Re, B.Im)), inv);
+  D = MP_SUMME(MP_PRODUKT(dXb, dXb), MP_PRODUKT(dYb, dYb));
+  X = MP_DIFFERENZ(X, dXb);
+  Y = MP_DIFFERENZ(Y, dYb);
+  Z = MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y));
+}
+
 // A root as the search found it: in the kernel's numbers, on the scale of the input.
 struct TFund {
   TMPZahl X, Y;  // Y = 0 for a real root
@@ -576,14 +606,7 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
       if (!erschoepft) {
         const TMPZahl inv = MP_INV(B.Betrag2, meldungen);
         if (kernelGemeldet()) return erg;
-        const TMPZahl dX =
-            MP_PRODUKT(MP_SUMME(MP_PRODUKT(A.Re, B.Re), MP_PRODUKT(A.Im, B.Im)), inv);
-        const TMPZahl dY =
-            MP_PRODUKT(MP_DIFFERENZ(MP_PRODUKT(A.Im, B.Re), MP_PRODUKT(A.Re, B.Im)), inv);
-        D = MP_SUMME(MP_PRODUKT(dX, dX), MP_PRODUKT(dY, dY));
-        X = MP_DIFFERENZ(X, dX);
-        Y = MP_DIFFERENZ(Y, dY);
-        Z = MP_SUMME(MP_PRODUKT(X, X), MP_PRODUKT(Y, Y));
+        Newtonschritt(A, B, inv, X, Y, D, Z);
         erschoepft = X.Exponent > DIVERGENZ_EXPONENT || Y.Exponent > DIVERGENZ_EXPONENT;
         if (!erschoepft) {
           auswertung.Paar(X, Y, A, B);
