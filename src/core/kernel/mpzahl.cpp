@@ -1161,20 +1161,12 @@ template <int SA, int SB>
   return c;
 }
 
-// The number a written into c. The limbs go one 64-bit word at a time: they
-// were stored a moment ago one by one, and the processor cannot hand such
-// stores on to a wider load, which would have to wait until they reach the
-// cache. For the same reason the number is written in place instead of being
-// formed aside and copied.
+// The number a written into c, in place instead of formed aside and copied
+// (see LimbsKopieren).
 [[gnu::always_inline]] inline void Schreibe(const Ansicht<1>& a, TMPZahl& c) {
   c.Vorzeichen = static_cast<std::int8_t>(a.v);
   c.Exponent = a.e;
-#pragma GCC unroll 9
-  for (int r = 0; r < L; ++r) {
-    std::int64_t limb = a.z[r];
-    __asm__("" : "+r"(limb));  // keeps the copy from being merged into vector moves
-    c.Ziffern[r] = limb;
-  }
+  LimbsKopieren(c.Ziffern, a.z);
 }
 
 // The Horner step from its four products: X re - Y im first, then + k, and Y re + X im.
@@ -1292,7 +1284,7 @@ void HornerschrittPortabel(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, cons
   __m256i d[L];
 #pragma GCC unroll 4
   for (int j = 0; j + 1 < L; j += 2) {
-    // Limb by limb (see Schreibe): re and im were written by the step before.
+    // Limb by limb (see LimbsKopieren): re and im were written by the step before.
     d[j] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[j], re.Ziffern[j]));
     d[j + 1] = _mm256_broadcastsi128_si256(_mm_set_epi64x(im.Ziffern[j + 1], re.Ziffern[j + 1]));
   }
