@@ -36,20 +36,18 @@ TMPZahl MitVorzeichen(TMPZahl a, int vorzeichen) {
 
 // Keeps every result inside the exponent range the rest of the program relies
 // on: MP_NACH_EXTENDED and MP_INV treat |Exponent| > 561 as out of range, so a
-// value that carried past it must not travel on as an ordinary number.
-TMPZahl Begrenzt(const TMPZahl& a) {
-  if (MP_IST_NULL(a)) return MP_NULLZAHL;
-  if (a.Exponent > MP_EXPONENT_GRENZE) return MitVorzeichen(MP_MAX, a.Vorzeichen);
-  if (a.Exponent < -MP_EXPONENT_GRENZE) return MP_NULLZAHL;
-  return a;
-}
-
-// The same in place, for a result just formed (no copy of it).
+// value that carried past it must not travel on as an ordinary number. In
+// place, for a result just formed (no copy of it), or on a copy.
 void Begrenze(TMPZahl& a) {
   if (MP_IST_NULL(a) || a.Exponent < -MP_EXPONENT_GRENZE)
     a = MP_NULLZAHL;
   else if (a.Exponent > MP_EXPONENT_GRENZE)
     a = MitVorzeichen(MP_MAX, a.Vorzeichen);
+}
+
+TMPZahl Begrenzt(TMPZahl a) {
+  Begrenze(a);
+  return a;
 }
 
 bool IstEins(const TMPZahl& a) {
@@ -334,6 +332,10 @@ void Limbs18(std::uint64_t n, std::int64_t* z) {
   z[3] = static_cast<std::int64_t>(hinten % MP_BASIS);
 }
 
+// Limbs18 for K = 0..7, so that every division is by a constant.
+constexpr void (*LIMBS18[8])(std::uint64_t, std::int64_t*) = {
+    Limbs18<0>, Limbs18<1>, Limbs18<2>, Limbs18<3>, Limbs18<4>, Limbs18<5>, Limbs18<6>, Limbs18<7>};
+
 // MP_AUS_EXTENDED for normal values of the common range.
 bool AusExtendedExakt(long double v, TMPZahl& x) {
   if constexpr (!EXTENDED_80) return false;
@@ -362,32 +364,7 @@ bool AusExtendedExakt(long double v, TMPZahl& x) {
   x.Vorzeichen = static_cast<std::int8_t>(vorzeichenExponent >> 15 ? -1 : 1);
   x.Exponent = Abrunden8(k);
   const std::uint64_t ziffern = static_cast<std::uint64_t>(n);
-  switch (k - 8 * x.Exponent) {
-    case 0:
-      Limbs18<0>(ziffern, x.Ziffern);
-      break;
-    case 1:
-      Limbs18<1>(ziffern, x.Ziffern);
-      break;
-    case 2:
-      Limbs18<2>(ziffern, x.Ziffern);
-      break;
-    case 3:
-      Limbs18<3>(ziffern, x.Ziffern);
-      break;
-    case 4:
-      Limbs18<4>(ziffern, x.Ziffern);
-      break;
-    case 5:
-      Limbs18<5>(ziffern, x.Ziffern);
-      break;
-    case 6:
-      Limbs18<6>(ziffern, x.Ziffern);
-      break;
-    default:
-      Limbs18<7>(ziffern, x.Ziffern);
-      break;
-  }
+  LIMBS18[k - 8 * x.Exponent](ziffern, x.Ziffern);
   return true;
 }
 
