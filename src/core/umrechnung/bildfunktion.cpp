@@ -5,6 +5,7 @@
 
 #include "core/plattform/meldungen.h"
 #include "core/plattform/zahltext.h"
+#include "core/umrechnung/wurzelbuendel.h"
 
 namespace korvane {
 
@@ -38,20 +39,6 @@ TKoeffPolynom Bereinigt(TKoeffPolynom p) {
   for (long double& x : p)
     if (!(std::fabs(x) > EPS_KOEFF)) x = 0;
   return p;
-}
-
-// Keeps one member of each pair (the one with IM > 0) in the finder's order.
-TWurzeltabelle EinPaarglied(const TNullstellenGruppen& g) {
-  TWurzeltabelle w;
-  int k = 0;
-  for (int i = 1; i <= g.Anzahl && k < MAX_NULLSTELLEN; ++i) {
-    if (g.Vielfachheit[i] == 0 || g.Im[i] < 0) continue;
-    ++k;
-    w.Re[k] = g.Re[i];
-    w.Im[k] = g.Im[i];
-    w.Vielfachheit[k] = g.Vielfachheit[i];
-  }
-  return w;
 }
 
 void Aufzaehlen(const TWurzeltabelle& w, TWurzelliste& liste) {
@@ -205,8 +192,13 @@ bool SummeZuProdukt(TBildfunktion& f, Zufall& zufall, Meldungen& m) {
   f.Qn = en.Leitkoeffizient;
   f.GradZ = ez.Grad;
   f.GradN = en.Grad;
-  f.Nullstellen = EinPaarglied(NullstellenZusammenfassen(ez.Re, ez.Im, ez.Gefunden));
-  f.Polstellen = EinPaarglied(NullstellenZusammenfassen(en.Re, en.Im, en.Gefunden));
+  // The entered coefficients are exact: their own magnitudes bound their rounding.
+  const auto betrag = [](TKoeffPolynom p) {
+    for (long double& x : p) x = std::fabs(x);
+    return p;
+  };
+  f.Nullstellen = WurzelnBuendeln(ez.Re, ez.Im, ez.Gefunden, z, betrag(z));
+  f.Polstellen = WurzelnBuendeln(en.Re, en.Im, en.Gefunden, n, betrag(n));
   ProduktformOrdnen(f.Nullstellen);
   ProduktformOrdnen(f.Polstellen);
   f.ProduktOK = true;
@@ -241,19 +233,23 @@ void PartialbruchVorbereiten(TBildfunktion& f) {
   f.Pbz = {};
   if (!f.ProduktOK) return;
   Aufzaehlen(f.Nullstellen, f.NullListe);
-  TWurzelliste pole;
-  Aufzaehlen(f.Polstellen, pole);
-  TWurzelFeld re{}, im{};
-  for (int i = 1; i <= pole.n; ++i) {
-    re[i] = pole.Re(i);
-    im[i] = pole.Im(i);
-  }
-  const TNullstellenGruppen g = NullstellenZusammenfassen(re, im, pole.n);
-  f.Pbz.d = g.Anzahl;
-  for (int i = 1; i <= g.Anzahl; ++i) {
-    f.Pbz.Re(i) = g.Re[i];
-    f.Pbz.Im(i) = g.Im[i];
-    f.Pbz.Vielfachheit(i) = g.Vielfachheit[i];
+  // The poles as grouped, each pair as its two members: grouped once more by distance, a pair
+  // close to the real axis would merge with its own conjugate.
+  for (int i = 1; i <= BF_WURZELN; ++i) {
+    if (f.Polstellen.Vielfachheit[i] == 0) continue;
+    for (int glied = 0; glied < (f.Polstellen.Im[i] == 0 ? 1 : 2) && f.Pbz.d < PB_MAXWURZELN;
+         ++glied) {
+      const long double re = f.Polstellen.Re[i];
+      const long double im = glied == 0 ? f.Polstellen.Im[i] : -f.Polstellen.Im[i];
+      int d = 1;
+      while (d <= f.Pbz.d && !(f.Pbz.Re(d) == re && f.Pbz.Im(d) == im)) ++d;
+      if (d > f.Pbz.d) {  // a pole entered in two rows is one pole
+        f.Pbz.d = d;
+        f.Pbz.Re(d) = re;
+        f.Pbz.Im(d) = im;
+      }
+      f.Pbz.Vielfachheit(d) += f.Polstellen.Vielfachheit[i];
+    }
   }
   PolNullKuerzen(f.NullListe, f.Pbz);
   Partialbruchzerlegung(f.NullListe, f.Qz, f.Qn, f.Pbz);

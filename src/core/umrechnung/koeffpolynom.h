@@ -21,6 +21,10 @@ inline constexpr TKoeffPolynom NullPolynom{};
 // |Q| in the product form.
 inline constexpr long double EPS_KOEFF = 1e-100L;
 
+// A sum that comes out below this fraction of the magnitudes it was formed from is only the
+// rounding of its terms (80-bit numbers carry about 19 digits, the entries 18) and counts as 0.
+inline constexpr long double AUSLOESCHUNG = 1e-16L;
+
 // The constant polynomial c.
 TKoeffPolynom Konstante(long double c);
 

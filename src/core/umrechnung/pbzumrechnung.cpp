@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/plattform/meldungen.h"
+#include "core/umrechnung/poltabelle.h"
 
 namespace korvane {
 
@@ -86,10 +87,24 @@ bool ZeilePruefen(TPbzTabelle& t, int r, Meldungen& m, TUmrechnungsErgebnis& e) 
   return true;
 }
 
+// D = a1²/4 - a0 of a type-3 row after division by a2. A D that is only the rounding of a1²/4
+// against a0 is 0: (s + 0.1)² typed as 1, 0.2, 0.01 is a double pole, not two poles 1E-10
+// apart with residues of 1E+10.
 long double Diskriminante(const Zeile& w) {
-  const long double a1 = w[4] / w[3], a0 = w[5] / w[3];
-  return a1 * a1 / 4 - a0;
+  const long double h = w[4] / w[3] / 2, a0 = w[5] / w[3];
+  const long double D = std::fma(h, h, -a0);
+  return std::fabs(D) <= AUSLOESCHUNG * (h * h + std::fabs(a0)) ? 0 : D;
 }
+
+// A sum of K values: 0 when it is only the rounding of terms that cancel (0.1 + 0.2 - 0.3).
+struct Summe {
+  long double wert = 0, betrag = 0;
+  void operator+=(long double x) {
+    wert += x;
+    betrag += std::fabs(x);
+  }
+  long double Rest() const { return std::fabs(wert) <= AUSLOESCHUNG * betrag ? 0 : wert; }
+};
 
 int ErsteFreieZeile(const TPbzTabelle& t) {
   for (int r = 1; r <= PBZ_ZEILEN; ++r)
@@ -108,10 +123,17 @@ void Typ3Zerlegen(TPbzTabelle& t) {
     if (t.Typ[r] != 3) continue;
     const Zeile& w = t.Wert[r];
     const long double b1 = w[1] / w[3], b0 = w[2] / w[3], a1 = w[4] / w[3], a0 = w[5] / w[3];
-    const long double D = a1 * a1 / 4 - a0;
+    const long double D = Diskriminante(w);
     Setze(t, r, 0, {});
     if (D > 0) {
-      const long double p1 = -a1 / 2 + std::sqrt(D), p2 = -a1 / 2 - std::sqrt(D);
+      // The larger root by the formula, the smaller one from the product a0 = p1·p2, so that a
+      // small pole beside a large one keeps its digits.
+      const long double wurzel = std::sqrt(D);
+      long double p1 = -a1 / 2 + wurzel, p2 = -a1 / 2 - wurzel;
+      if (a1 > 0)
+        p1 = a0 / p2;
+      else if (a1 < 0)
+        p2 = a0 / p1;
       Setze(t, ErsteFreieZeile(t), 1, {0, (b1 * p1 + b0) / (p1 - p2), p1, 1, 0, 0});
       Setze(t, ErsteFreieZeile(t), 1, {0, (b1 * p2 + b0) / (p2 - p1), p2, 1, 0, 0});
     } else if (D == 0) {
@@ -136,33 +158,33 @@ void Zusammenfassen(TPbzTabelle& t) {
   int neu = 0;
   const auto anhaengen = [&](int typ, Zeile w) { Setze(t, ++neu, typ, w); };
   for (int n = 5; n >= 1; --n) {
-    long double k = 0;
+    Summe k;
     for (int r = 1; r <= PBZ_ZEILEN; ++r)
       if (!genommen[r] && alt.Typ[r] == 1 && alt.Wert[r][2] == 0 && Potenz(alt.Wert[r][3]) == n) {
         k += alt.Wert[r][1];
         genommen[r] = true;
       }
-    if (k != 0) anhaengen(1, {0, k, 0, static_cast<long double>(n), 0, 0});
+    if (k.Rest() != 0) anhaengen(1, {0, k.Rest(), 0, static_cast<long double>(n), 0, 0});
   }
   for (int j = 1; j <= PBZ_ZEILEN; ++j) {
     if (alt.Typ[j] != 1) continue;
     const long double alpha = alt.Wert[j][2];
     for (int n = 5; n >= 1; --n) {
-      long double k = 0;
+      Summe k;
       for (int r = 1; r <= PBZ_ZEILEN; ++r)
         if (!genommen[r] && alt.Typ[r] == 1 && alt.Wert[r][2] == alpha &&
             Potenz(alt.Wert[r][3]) == n) {
           k += alt.Wert[r][1];
           genommen[r] = true;
         }
-      if (k != 0) anhaengen(1, {0, k, alpha, static_cast<long double>(n), 0, 0});
+      if (k.Rest() != 0) anhaengen(1, {0, k.Rest(), alpha, static_cast<long double>(n), 0, 0});
     }
   }
   for (int j = 1; j <= PBZ_ZEILEN; ++j) {
     if (alt.Typ[j] != 2) continue;
     const long double alpha = alt.Wert[j][3], beta = alt.Wert[j][4];
     for (int n = 5; n >= 1; --n) {
-      long double kr = 0, ki = 0;
+      Summe kr, ki;
       for (int r = 1; r <= PBZ_ZEILEN; ++r)
         if (!genommen[r] && alt.Typ[r] == 2 && alt.Wert[r][3] == alpha && alt.Wert[r][4] == beta &&
             Potenz(alt.Wert[r][5]) == n) {
@@ -170,15 +192,10 @@ void Zusammenfassen(TPbzTabelle& t) {
           ki += alt.Wert[r][2];
           genommen[r] = true;
         }
-      if (kr != 0 || ki != 0) anhaengen(2, {0, kr, ki, alpha, beta, static_cast<long double>(n)});
+      if (kr.Rest() != 0 || ki.Rest() != 0)
+        anhaengen(2, {0, kr.Rest(), ki.Rest(), alpha, beta, static_cast<long double>(n)});
     }
   }
-}
-
-bool GleicherPol(const TPbzTabelle& t, int a, int b) {
-  if (t.Typ[a] != t.Typ[b]) return false;
-  if (t.Typ[a] == 1) return t.Wert[a][2] == t.Wert[b][2];
-  return t.Wert[a][3] == t.Wert[b][3] && t.Wert[a][4] == t.Wert[b][4];
 }
 
 TKoeffPolynom Polfaktor(const Zeile& w, int typ) {
@@ -257,35 +274,18 @@ TUmrechnungsErgebnis PbzUmrechnen(TPbzTabelle& t, TBildfunktion& f, Zufall& zufa
   Typ3Zerlegen(t);
   Zusammenfassen(t);
 
-  // Every row of one pole joins its group, wherever it stands.
-  std::vector<int> gruppeVon(PBZ_ZEILEN + 1, 0), erste;
+  // Every row names its pole, power and coefficient: the table of the result as it stands.
+  TPoltabelle pole;
   for (int r = 1; r <= PBZ_ZEILEN; ++r) {
-    if (t.Typ[r] == 0) continue;
-    for (std::size_t g = 0; g < erste.size() && gruppeVon[r] == 0; ++g)
-      if (GleicherPol(t, erste[g], r)) gruppeVon[r] = static_cast<int>(g) + 1;
-    if (gruppeVon[r] == 0) {
-      erste.push_back(r);
-      gruppeVon[r] = static_cast<int>(erste.size());
-    }
+    const Zeile& w = t.Wert[r];
+    if (t.Typ[r] == 1)
+      PolHinzufuegen(pole, {w[2], 0}, Potenz(w[3]), {w[1], 0});
+    else if (t.Typ[r] == 2)
+      PolHinzufuegen(pole, {w[3], w[4]}, Potenz(w[5]), {w[1], w[2]});
   }
-  std::vector<TBruchgruppe> gruppen(erste.size());
-  for (std::size_t g = 0; g < erste.size(); ++g) {
-    int nmax = 0;
-    for (int r = 1; r <= PBZ_ZEILEN; ++r)
-      if (gruppeVon[r] == static_cast<int>(g) + 1)
-        nmax = std::max(nmax, Ordnung(t.Wert[r], t.Typ[r]));
-    const TKoeffPolynom P = Polfaktor(t.Wert[erste[g]], t.Typ[erste[g]]);
-    gruppen[g].N = PolyPotenz(P, nmax);
-    for (int r = 1; r <= PBZ_ZEILEN; ++r) {
-      if (gruppeVon[r] != static_cast<int>(g) + 1) continue;
-      TKoeffPolynom ZR, NR;
-      PbzZeilenbruch(t.Wert[r], t.Typ[r], ZR, NR);
-      gruppen[g].Z = PolySumme(gruppen[g].Z,
-                               PolyProdukt(ZR, PolyPotenz(P, nmax - Ordnung(t.Wert[r], t.Typ[r]))));
-    }
-  }
+  PoltabelleBereinigen(pole);
 
-  const int nn = Bruchgrad(gruppen);
+  const int nn = PoltabelleGrad(pole);
   if (nn > UMRECHNUNG_GRAD) {
     m.Fehler(
         "DIE EINGEGEBENEN PARTIALBRÜCHE FÜHREN AUF EINEN\r       UNZULÄSSIGEN GRAD DER "
@@ -293,14 +293,11 @@ TUmrechnungsErgebnis PbzUmrechnen(TPbzTabelle& t, TBildfunktion& f, Zufall& zufa
         std::to_string(nn) + " ]\r\r        darf maximal den Wert   20   annehmen !\r\r");
     return {false, {TRaster::SG_pbz, 1, 1}};
   }
-  const TBruchgruppe summe = Bruchsumme(gruppen);
-  if (PolyIstNull(summe.Z)) {
+  if (pole.Pole.empty()) {
     m.Fehler(ZaehlerNullMeldung());
     return {false, {TRaster::SG_pbz, 1, 1}};
   }
-  f.Zaehler = summe.Z;
-  f.Nenner = summe.N;
-  BildfunktionAbschliessen(f, zufall, m);
+  BildfunktionAusPolen(pole, f, zufall, m);
   return {true, {}};
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/plattform/meldungen.h"
 #include "core/plattform/zahltext.h"
+#include "core/umrechnung/wurzelbuendel.h"
 #include "core/umrechnung/zelleneingabe.h"
 
 namespace korvane {
@@ -39,14 +40,14 @@ bool PolySummeZuProdukt(TPolyZustand& p, Zufall& zufall, Meldungen& meldungen) {
     return false;
   }
   p.Q = e.Leitkoeffizient;
-  const TNullstellenGruppen g = NullstellenZusammenfassen(e.Re, e.Im, e.Gefunden);
-  int k = 0;
-  for (int i = 1; i <= g.Anzahl && k < POLY_WURZELN; ++i) {
-    if (g.Vielfachheit[i] == 0 || g.Im[i] < 0) continue;
-    ++k;
-    p.WurzelRe[k] = g.Re[i];
-    p.WurzelIm[k] = g.Im[i];
-    p.Vielfach[k] = g.Vielfachheit[i];
+  // Entered coefficients are exact: their magnitudes bound their rounding.
+  TKoeffPolynom betrag = a;
+  for (long double& x : betrag) x = std::fabs(x);
+  const TWurzeltabelle w = WurzelnBuendeln(e.Re, e.Im, e.Gefunden, a, betrag);
+  for (int k = 1; k <= POLY_WURZELN; ++k) {
+    p.WurzelRe[k] = w.Re[k];
+    p.WurzelIm[k] = w.Im[k];
+    p.Vielfach[k] = w.Vielfachheit[k];
   }
   return true;
 }

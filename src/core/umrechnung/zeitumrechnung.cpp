@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/plattform/meldungen.h"
+#include "core/umrechnung/poltabelle.h"
 
 namespace korvane {
 
@@ -25,17 +26,17 @@ long double Binomial(int n, int k) {
   return b;
 }
 
-long double SinGrad(long double phi) {
-  if (phi == 90) return 1;  // the usual case stays exact
-  return std::sin(phi * std::numbers::pi_v<long double> / 180);
-}
-
-// The pole a row belongs to: type 3 at s = 0, type 2 at ALPHA, type 1 at ALPHA ± j|BETA|.
-bool GleicherPol(const TZeitzeile& a, const TZeitzeile& b) {
-  if (a.Typ != b.Typ) return false;
-  if (a.Typ == 3) return true;
-  if (a.Typ == 2) return a.Alpha == b.Alpha;
-  return a.Alpha == b.Alpha && std::fabs(a.Beta) == std::fabs(b.Beta);
+// sin and cos of an angle in degrees; exact at the multiples of 90°, where a rounded pi would
+// leave a 1E-20 that keeps a summand or a power alive that is not there.
+std::complex<long double> EinheitGrad(long double phi) {
+  long double r = std::fmod(phi, 360.0L);
+  if (r < 0) r += 360;
+  if (r == 0) return {1, 0};
+  if (r == 90) return {0, 1};
+  if (r == 180) return {-1, 0};
+  if (r == 270) return {0, -1};
+  const long double b = r * std::numbers::pi_v<long double> / 180;
+  return {std::cos(b), std::sin(b)};
 }
 
 TKoeffPolynom Polfaktor(const TZeitzeile& z) {
@@ -57,13 +58,15 @@ void Zusammenfassen(TZeitTabelle& t) {
   t = {};
   int neu = 0;
   const auto summe = [&](auto passt, int n) {
-    long double k = 0;
+    long double k = 0, betrag = 0;
     for (int r = 1; r <= ZEIT_ZEILEN; ++r)
       if (!genommen[r] && alt.Zeile[r].Typ != 0 && alt.Zeile[r].N == n && passt(alt.Zeile[r])) {
         k += alt.Zeile[r].Konst;
+        betrag += std::fabs(alt.Zeile[r].Konst);
         genommen[r] = true;
       }
-    return k;
+    // Constants that cancel leave only their rounding (0.1 + 0.2 - 0.3): that is no summand.
+    return std::fabs(k) <= AUSLOESCHUNG * betrag ? 0 : k;
   };
   for (int n = 4; n >= 0; --n) {
     const long double k =
@@ -136,8 +139,7 @@ void ZeitSummandBild(const TZeitzeile& z, TKoeffPolynom& ZR, TKoeffPolynom& NR) 
   }
   NR = PolyPotenz(Quadratfaktor(z.Alpha, z.Beta), z.N + 1);
   ZR = NullPolynom;
-  const long double phi = z.Phi * std::numbers::pi_v<long double> / 180;
-  const std::complex<long double> e(std::cos(phi), std::sin(phi)), q(-z.Alpha, z.Beta);
+  const std::complex<long double> e = EinheitGrad(z.Phi), q(-z.Alpha, z.Beta);
   std::complex<long double> qPotenz = 1;  // q^(N+1-k), built from k = N+1 down
   for (int k = z.N + 1; k >= 0; --k) {
     ZR[k] = kn * Binomial(z.N + 1, k) * (e * qPotenz).imag();
@@ -163,7 +165,7 @@ TUmrechnungsErgebnis ZeitUmrechnen(TZeitTabelle& t, TBildfunktion& f, Zufall& zu
     // K·t^N·e^(at)·sin(0·t + phi) is the exponential K·sin(phi)·t^N·e^(at): as type 2 its pole
     // keeps the order N+1 instead of 2N+2.
     if (z.Typ == 1 && z.Beta == 0) {
-      z.Konst *= SinGrad(z.Phi);
+      z.Konst *= EinheitGrad(z.Phi).imag();
       z.Typ = 2;
       z.Phi = 90;
     }
@@ -171,34 +173,24 @@ TUmrechnungsErgebnis ZeitUmrechnen(TZeitTabelle& t, TBildfunktion& f, Zufall& zu
   }
   Zusammenfassen(t);
 
-  std::vector<int> erste;
-  std::vector<int> gruppeVon(ZEIT_ZEILEN + 1, 0);
+  // Every summand names its pole and power: K·t^N·e^(a·t) has the coefficient K·N! of
+  // 1/(s - a)^(N+1), and K·t^N·e^(a·t)·sin(b·t + phi) = K·t^N·(e^(j·phi)·e^((a+jb)·t) - c.c.)/2j
+  // the coefficient K·N!·e^(j·phi)/2j at a + jb.
+  TPoltabelle pole;
   for (int r = 1; r <= ZEIT_ZEILEN; ++r) {
-    if (t.Zeile[r].Typ == 0) continue;
-    for (std::size_t g = 0; g < erste.size() && gruppeVon[r] == 0; ++g)
-      if (GleicherPol(t.Zeile[erste[g]], t.Zeile[r])) gruppeVon[r] = static_cast<int>(g) + 1;
-    if (gruppeVon[r] == 0) {
-      erste.push_back(r);
-      gruppeVon[r] = static_cast<int>(erste.size());
+    const TZeitzeile& z = t.Zeile[r];
+    if (z.Typ == 0) continue;
+    const long double kn = z.Konst * Fakultaet(z.N);
+    if (z.Typ == 1) {
+      const std::complex<long double> e = EinheitGrad(z.Phi);
+      PolHinzufuegen(pole, {z.Alpha, z.Beta}, z.N + 1, {kn * e.imag() / 2, -kn * e.real() / 2});
+    } else {
+      PolHinzufuegen(pole, {z.Typ == 2 ? z.Alpha : 0, 0}, z.N + 1, {kn, 0});
     }
   }
-  std::vector<TBruchgruppe> gruppen(erste.size());
-  for (std::size_t g = 0; g < erste.size(); ++g) {
-    const int nr = static_cast<int>(g) + 1;
-    int nmax = 0;
-    for (int r = 1; r <= ZEIT_ZEILEN; ++r)
-      if (gruppeVon[r] == nr) nmax = std::max(nmax, t.Zeile[r].N);
-    const TKoeffPolynom P = Polfaktor(t.Zeile[erste[g]]);
-    gruppen[g].N = PolyPotenz(P, nmax + 1);
-    for (int r = 1; r <= ZEIT_ZEILEN; ++r) {
-      if (gruppeVon[r] != nr) continue;
-      TKoeffPolynom ZR, NR;
-      ZeitSummandBild(t.Zeile[r], ZR, NR);
-      gruppen[g].Z = PolySumme(gruppen[g].Z, PolyProdukt(ZR, PolyPotenz(P, nmax - t.Zeile[r].N)));
-    }
-  }
+  PoltabelleBereinigen(pole);
 
-  const int nn = Bruchgrad(gruppen);
+  const int nn = PoltabelleGrad(pole);
   if (nn > UMRECHNUNG_GRAD) {
     m.Fehler(
         "DIE EINGEGEBENE ZEITFUNKTION FÜHRT AUF EINEN\r       UNZULÄSSIGEN POLYNOM-GRAD !\r\r"
@@ -206,14 +198,11 @@ TUmrechnungsErgebnis ZeitUmrechnen(TZeitTabelle& t, TBildfunktion& f, Zufall& zu
         std::to_string(nn) + " ]\r\r        darf maximal den Wert   20   annehmen !\r\r");
     return {false, {TRaster::SG_Zeit, 1, 1}};
   }
-  const TBruchgruppe summe = Bruchsumme(gruppen);
-  if (PolyIstNull(summe.Z)) {
+  if (pole.Pole.empty()) {
     m.Fehler(ZaehlerNullMeldung());
     return {false, {TRaster::SG_Zeit, 1, 1}};
   }
-  f.Zaehler = summe.Z;
-  f.Nenner = summe.N;
-  BildfunktionAbschliessen(f, zufall, m);
+  BildfunktionAusPolen(pole, f, zufall, m);
   return {true, {}};
 }
 
