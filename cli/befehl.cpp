@@ -26,6 +26,8 @@ namespace {
 void Hilfe() {
   std::printf("korvane-cli BEFEHL [ARGUMENTE]\n\nBefehle:\n");
   for (const auto& e : Befehle()) std::printf("%s\n", e.hilfe.c_str());
+  std::printf(
+      "\nStatus 0: Erfolg; 2: Aufruf falsch (Meldung auf stderr); weitere nennt der Befehl\n");
 }
 
 }  // namespace

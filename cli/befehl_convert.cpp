@@ -254,8 +254,11 @@ Befehl regConvert(
     "      F(s) in drei Formen als JSON: sum {num, den}, product {qz, nz, zeros, qn, nn,\n"
     "      poles}, partial_fractions [{residue, pole, power}], time_summands [{factor,\n"
     "      t_power, sigma[, omega, phi_deg]}]. Zahlen in Zeilen mit Dezimalpunkt. Zeilen\n"
-    "      mit K = 0 oder N = 0 werden ignoriert. Status 1: Eingabe abgelehnt (Meldung\n"
-    "      auf stderr), 3: Nullstellensuche gescheitert (product null).",
+    "      mit K = 0 oder N = 0 werden ignoriert.\n"
+    "      Status 2: Aufruf falsch (Art, Zahl ausserhalb -1E+99 ... +1E+99, Zeile passt zu\n"
+    "      keinem Typ, |Q| <= 1E-100, zu viele Werte); 1: von einer Pruefung der\n"
+    "      Umrechnung abgelehnt (Gradverhaeltnis, Gesamtgrad, leere Tabelle ...);\n"
+    "      3: Nullstellensuche gescheitert (product null); Meldungen auf stderr",
     &Convert);
 
 }  // namespace

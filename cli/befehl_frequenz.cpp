@@ -159,7 +159,8 @@ constexpr const char* HILFE_FREQ =
     "      --montecarlo N,TOL: Monte-Carlo-Analyse des Bode-Diagramms mit N Laeufen und\n"
     "      Toleranz TOL; nach Kurve 1 (Nennwerte) und den Stichproben die obere und die\n"
     "      untere Huellkurve (mag_db_max,phase_deg_max,mag_db_min,phase_deg_min)\n"
-    "      Status 2: Datei fehlt oder beschaedigt; 3: Nullstellensuche gescheitert";
+    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 3: Nullstellensuche\n"
+    "      gescheitert; Meldungen auf stderr";
 constexpr const char* HILFE_FREQUENZ =
     "  frequenz DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--csv|--json]\n"
     "      wie freq";

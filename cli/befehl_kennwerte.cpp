@@ -55,8 +55,8 @@ constexpr const char* HILFE_KENNWERTE =
     "      Ueberschwingweite mit Spitzenwert und -zeit, Einschwingzeit (Band +/- 2 %),\n"
     "      Unterschwingen; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
     "      (JSON: null = nicht vorhanden)\n"
-    "      Status 2: Datei fehlt, beschaedigt, A(s) oder variabler Parameter;\n"
-    "      3: Nullstellensuche gescheitert";
+    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"
+    "      Parameter; 3: Nullstellensuche gescheitert; Meldungen auf stderr";
 
 Befehl regKennwerte("kennwerte", HILFE_KENNWERTE, &Kennwerte);
 Befehl regStepinfo("stepinfo", "  stepinfo DATEI [--json]    wie kennwerte", &Kennwerte);

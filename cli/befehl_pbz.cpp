@@ -98,7 +98,9 @@ Befehl regPfd("pfd",
               "  pfd DATEI [--input SIGNAL] [--json]\n"
               "      Partialbrueche von A(s) = G(s)*E(s) nach dem Kuerzen: je Pol Real- und\n"
               "      Imaginaerteil, Vielfachheit und die Koeffizienten der Potenzen 1..m;\n"
-              "      die Konstante bei gleichem Zaehler- und Nennergrad",
+              "      die Konstante bei gleichem Zaehler- und Nennergrad\n"
+              "      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder\n"
+              "      beschaedigt; 3: Nullstellensuche gescheitert; Meldungen auf stderr",
               &Pfd);
 Befehl regPbz("pbz",
               "  pbz DATEI [--input SIGNAL] [--json]\n"

@@ -87,8 +87,8 @@ constexpr const char* HILFE =
     "  poly-roots C0 C1 ... CN [--json] [--grouped]\n"
     "      Nullstellen von C0 + C1 s + ... + CN s^N (Dezimalkomma oder -punkt): Grad,\n"
     "      Leitkoeffizient, OK und die Wurzeln in der Reihenfolge der Suche; --grouped\n"
-    "      zeigt auch die verschiedenen Nullstellen mit Vielfachheit. Status 3, wenn die\n"
-    "      Suche scheitert (Meldungen auf stderr)";
+    "      zeigt auch die verschiedenen Nullstellen mit Vielfachheit.\n"
+    "      Status 2: Aufruf falsch; 3: Suche gescheitert; Meldungen auf stderr";
 
 Befehl reg("poly-roots", HILFE, &PolyRoots);
 

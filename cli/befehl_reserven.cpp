@@ -71,8 +71,8 @@ constexpr const char* HILFE_MARGINS =
     "      Stabilitaets-Tests des offenen Kreises G(s): alle Amplituden- und Phasendurchtritte\n"
     "      mit Phasen- und Amplitudenreserve, die Totzeitreserve und das Urteil ueber den\n"
     "      geschlossenen Kreis aus den Nullstellen von N(s) + Z(s) (JSON: null = unendlich)\n"
-    "      Status 2: Datei fehlt, beschaedigt, A(s) oder variabler Parameter;\n"
-    "      3: Nullstellensuche gescheitert";
+    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"
+    "      Parameter; 3: Nullstellensuche gescheitert; Meldungen auf stderr";
 
 Befehl regMargins("margins", HILFE_MARGINS, &Reserven);
 Befehl regReserven("reserven", "  reserven DATEI [--json]    wie margins", &Reserven);

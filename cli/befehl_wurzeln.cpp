@@ -69,7 +69,9 @@ int Wurzeln(const std::vector<std::string>& argumente) {
 constexpr const char* HILFE_ROOTS =
     "  roots DATEI [--json]\n"
     "      Null- und Polstellen von G(s) bzw. A(s): Grad, Leitkoeffizient, OK und die\n"
-    "      Wurzeln in der Reihenfolge der Nullstellensuche";
+    "      Wurzeln in der Reihenfolge der Nullstellensuche\n"
+    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 3: Nullstellensuche\n"
+    "      gescheitert; Meldungen auf stderr";
 
 Befehl regRoots("roots", HILFE_ROOTS, &Wurzeln);
 Befehl regWurzeln("wurzeln", "  wurzeln DATEI [--json]    wie roots", &Wurzeln);

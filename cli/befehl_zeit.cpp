@@ -141,7 +141,9 @@ constexpr const char* HILFE_TIME =
     "      Zahlen in doppelter Genauigkeit\n"
     "      SIGNAL: impulse (Vorgabe), step, ramp, sine:A,OMEGA,PHI (PHI in Grad),\n"
     "      general:z2,z1,z0,n2,n1,n0\n"
-    "      Status 2: Datei fehlt oder beschaedigt; 3: Nullstellensuche gescheitert";
+    "      (jeder Wert wie im Eingabefeld zwischen -1E+10 und +1E+10)\n"
+    "      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder beschaedigt;\n"
+    "      3: Nullstellensuche gescheitert; Meldungen auf stderr";
 constexpr const char* HILFE_ZEIT =
     "  zeit DATEI [--input impuls|sprung|rampe|sinus:A,OMEGA,PHI|allgemein:...] [--partial]\n"
     "       [--montecarlo N,TOL] [--csv|--json]    wie time";

@@ -51,11 +51,15 @@ bool Signal(const std::string& eingabe, TPlotZustand& plot, Einstellungen& e,
   } else if (text == "ramp") {
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Rampe);
   } else if (text.rfind("sine:", 0) == 0 && Zahlenliste(text.substr(5), z, 3)) {
+    meldung = SignalwertePruefen(text.substr(5), z);
+    if (!meldung.empty()) return false;
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Sinus);
     e.sinus = {z[0], std::fabs(z[1]), z[2]};
     meldung = SinusPruefen(e.sinus).meldung;
     return meldung.empty();
   } else if (text.rfind("general:", 0) == 0 && Zahlenliste(text.substr(8), z, 6)) {
+    meldung = SignalwertePruefen(text.substr(8), z);
+    if (!meldung.empty()) return false;
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Allgemein);
     e.allgemein.z2 = z[0];
     e.allgemein.z1 = z[1];

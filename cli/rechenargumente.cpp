@@ -12,6 +12,24 @@ namespace korvane::cli {
 
 namespace {
 
+// The messages of the panels break their lines with "\r".
+std::string Zeilen(std::string text) {
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
+}
+
+// Comma-separated texts.
+std::vector<std::string> Teile(const std::string& text) {
+  std::vector<std::string> teile;
+  std::size_t anfang = 0;
+  while (true) {
+    const std::size_t komma = text.find(',', anfang);
+    teile.push_back(text.substr(anfang, komma - anfang));
+    if (komma == std::string::npos) return teile;
+    anfang = komma + 1;
+  }
+}
+
 // Comma-separated numbers; false when one does not convert or the count is wrong.
 bool Zahlenliste(const std::string& text, std::size_t anzahl, std::vector<long double>& werte) {
   werte.clear();
@@ -67,6 +85,16 @@ std::string ZerlegeAufruf(const std::vector<std::string>& argumente,
   return {};
 }
 
+std::string SignalwertePruefen(const std::string& liste, std::vector<long double>& werte) {
+  werte.clear();
+  for (const std::string& t : Teile(liste)) {
+    const ZahlBefund b = PruefeZahltext(t, BEREICH_FORMAT, -BEREICH_GRENZE, BEREICH_GRENZE);
+    if (!b.ok) return Zeilen(b.meldung);
+    werte.push_back(b.wert);
+  }
+  return {};
+}
+
 std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& bild) {
   std::string rest;
   std::vector<long double> w;
@@ -77,19 +105,21 @@ std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& b
   } else if (text == "ramp" || text == "rampe") {
     art = Signalart::Rampe;
   } else if (Praefix(text, "sine:", rest) || Praefix(text, "sinus:", rest)) {
-    if (!Zahlenliste(rest, 3, w)) return "sine:A,OMEGA,PHI erwartet drei Zahlen";
+    if (Teile(rest).size() != 3) return "sine:A,OMEGA,PHI erwartet drei Zahlen";
+    if (std::string f = SignalwertePruefen(rest, w); !f.empty()) return f;
     const SinusEingang e{w[0], std::fabs(w[1]), w[2]};
     const TBereichsbefund b = SinusPruefen(e);
-    if (!b.ok()) return b.meldung;
+    if (!b.ok()) return Zeilen(b.meldung);
     art = Signalart::Sinus;
     bild = SinusBild(e.amplitude, e.omega, e.phi);
     return {};
   } else if (Praefix(text, "general:", rest) || Praefix(text, "allgemein:", rest)) {
-    if (!Zahlenliste(rest, 6, w)) return "general:z2,z1,z0,n2,n1,n0 erwartet sechs Zahlen";
+    if (Teile(rest).size() != 6) return "general:z2,z1,z0,n2,n1,n0 erwartet sechs Zahlen";
+    if (std::string f = SignalwertePruefen(rest, w); !f.empty()) return f;
     AllgemeinerEingang a;
     a.z2 = w[0], a.z1 = w[1], a.z0 = w[2], a.n2 = w[3], a.n1 = w[4], a.n0 = w[5];
     const TBereichsbefund b = AllgemeinPruefen(a);
-    if (!b.ok()) return b.meldung;
+    if (!b.ok()) return Zeilen(b.meldung);
     art = Signalart::Allgemein;
     bild = AllgemeinesBild(a);
     return {};

@@ -36,6 +36,11 @@ std::string ZerlegeAufruf(const std::vector<std::string>& argumente,
 // complaint or the panel's message.
 std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& bild);
 
+// The comma-separated values of a sine or general input, each through the number check of the
+// input panels (within +/- 1E10): an empty text on success (the values in `werte`), else the
+// panel's message for the first value it refuses. The count is the caller's to check.
+std::string SignalwertePruefen(const std::string& liste, std::vector<long double>& werte);
+
 // N,TOL of --montecarlo: N one of the Monte-Carlo panel's counts (10 ... 500), TOL a relative
 // tolerance 0 < TOL < 1 (0.05 for +/- 5 %). An empty text on success.
 std::string LiesMonteCarlo(const std::string& text, int& anzahl, long double& toleranz);

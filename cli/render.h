@@ -10,6 +10,9 @@ inline constexpr const char* RENDER_HILFE =
     "  render BILD -o DATEI [--format png|svg|pdf] [--schema schwarz|weiss|sw]\n"
     "         [--bildfunktion] ...\n"
     "      zeichnet ein Bild ohne Bildschirm als PNG, SVG oder PDF (Vorgabe nach der\n"
-    "      Endung; render --help nennt Bilder und Optionen)";
+    "      Endung; render --help nennt Bilder und Optionen)\n"
+    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 1: Bild nicht\n"
+    "      geschrieben oder Umrechnung abgelehnt; 3: Rechnung gescheitert; Meldungen\n"
+    "      auf stderr";
 
 }  // namespace korvane::cli

@@ -12,10 +12,12 @@ struct CliLauf {
   std::string aus, fehler;
 };
 
-inline CliLauf StarteCli(const std::string& argumente) {
+// `vorsatz` goes before the program (an environment for it: "env -u NAME").
+inline CliLauf StarteCli(const std::string& argumente, const std::string& vorsatz = {}) {
   const std::string fehlerdatei =
       std::string(::testing::TempDir()) + "korvane_cli_" + std::to_string(::getpid()) + ".err";
-  const std::string befehl = std::string(KORVANE_CLI) + " " + argumente + " 2>" + fehlerdatei;
+  const std::string befehl = (vorsatz.empty() ? "" : vorsatz + " ") + std::string(KORVANE_CLI) +
+                             " " + argumente + " 2>" + fehlerdatei;
   CliLauf l;
   FILE* p = popen(befehl.c_str(), "r");
   if (!p) return l;

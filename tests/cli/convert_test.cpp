@@ -42,7 +42,7 @@ TEST(Convert, AusgabeUndStatus) {
        "FEHLER BEI DER ITERATIVEN NULLSTELLEN-BERECHNUNG"},
       {"pfd: type 3 split", "pfd 3:1,3,1,3,2", 0, nullptr, nullptr},
       {"pfd: only a K = 0 row is ignored, then refused", "pfd 1:0,-1,1", 1, "",
-       "Z Ä H L E R - KOEFFIZIENTEN"},
+       "DIE TABELLE DER PARTIALBRÜCHE IST LEER"},
       {"pfd: bad row", "pfd 4:1,2", 2, "", "passt zu keinem Typ"},
       {"time: 2/s", "time 4:2", 0,
        "{\"sum\": {\"num\": [2], \"den\": [0, 1]}, \"product\": {\"qz\": 2, \"nz\": 0, \"zeros\": "

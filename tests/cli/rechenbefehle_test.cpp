@@ -136,6 +136,74 @@ TEST_F(Rechenbefehle, FehlerGebenIhrenStatus) {
   }
 }
 
+// The lines of `--help` that belong to command `name` (those up to the next command's).
+std::string HilfeVon(const std::string& hilfe, const std::string& name) {
+  std::string block;
+  bool drin = false;
+  for (const std::string& z : Zeilen(hilfe)) {
+    const bool befehlszeile = z.size() > 2 && z.rfind("  ", 0) == 0 && z[2] != ' ';
+    if (befehlszeile) drin = z.rfind("  " + name + " ", 0) == 0;
+    if (drin) block += z + "\n";
+  }
+  return block;
+}
+
+TEST_F(Rechenbefehle, StatusUndMeldungWieInDerHilfe) {
+  struct Fall {
+    std::string name, befehl, argumente;
+    int status;
+    std::string meldung;  // a piece of stderr
+  };
+  const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
+  const std::string grad2 = Datei("null.dat", 17, {1, 0, 0});
+  const std::string fehlt = (ordner / "fehlt.dat").string();
+  const std::string ausserhalb = "   liegt ausserhalb des zulässigen Wertebereiches!\n" +
+                                 std::string(23, ' ') +
+                                 "-1.000000000E+010 <= Zahl <= 1.000000000E+010";
+  const std::vector<Fall> faelle = {
+      {"Q = 0", "convert", "poly --product 0", 2, "| Q |  MUSS  > 1E-100"},
+      {"Zaehlergrad zu hoch", "convert", "sum --num 1 1 --den 1", 1, "GRADVERH"},
+      {"leere Partialbruchtabelle", "convert", "pfd", 1, "DIE TABELLE DER PARTIALBRÜCHE IST LEER"},
+      {"leere Zeittabelle", "convert", "time", 1, "DIE TABELLE DER ZEITFUNKTION IST LEER"},
+      {"Sinus-Amplitude jenseits der Grenze", "time", pt1 + " --input sine:1E4000,1,0", 2,
+       "Ihre Eingabe   1E4000" + ausserhalb},
+      {"OMEGA und PHI jenseits der Grenze", "time", pt1 + " --input sine:1,1E99,1E99", 2,
+       "Ihre Eingabe   1E99   liegt ausserhalb"},
+      {"allgemeiner Eingang jenseits der Grenze", "time", pt1 + " --input general:1E4000,0,0,1,0,0",
+       2, "Ihre Eingabe   1E4000   liegt ausserhalb"},
+      {"keine Zahl im Signal", "pfd", pt1 + " --input sine:1,x,0", 2,
+       "Ihre Eingabe   x\nist keine zulässige Zahl!"},
+      {"Bild mit Sinus jenseits der Grenze", "render",
+       "zeit " + pt1 + " --input sine:1,1E11,0 -o /dev/null", 2,
+       "Ihre Eingabe   1E11   liegt ausserhalb"},
+      {"Datei fehlt", "roots", fehlt, 2, "fehlt.dat"},
+      {"Nullpolynom", "time", grad2, 3, ""},
+      {"keine Zahl", "poly-roots", "1 x", 2, "x"},
+  };
+  const std::string hilfe = Starte("--help").aus;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Lauf l = Starte(f.befehl + " " + f.argumente);
+    EXPECT_EQ(l.status, f.status) << l.fehler;
+    EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.fehler.find("QStandardPaths"), std::string::npos) << l.fehler;
+    const std::string block = HilfeVon(hilfe, f.befehl);
+    const std::size_t status = block.find("Status ");
+    ASSERT_NE(status, std::string::npos) << block;
+    EXPECT_NE(block.find(std::to_string(f.status) + ":", status), std::string::npos) << block;
+  }
+}
+
+TEST_F(Rechenbefehle, BildSchreibtNurEigeneMeldungen) {
+  // Also without a runtime folder of the session, which Qt would complain about.
+  const std::string pt1 = Datei("pt1.dat", 13, {1, 1});
+  const std::filesystem::path bild = ordner / "bild.png";
+  const Lauf l = StarteCli("render zeit " + pt1 + " -o " + bild.string(), "env -u XDG_RUNTIME_DIR");
+  EXPECT_EQ(l.status, 0);
+  EXPECT_EQ(l.fehler, "");
+  EXPECT_TRUE(std::filesystem::exists(bild));
+}
+
 TEST_F(Rechenbefehle, UeberlaufImNennerScheitertWieJedeSuche) {
   // GRAD 6 with a0 = 1, a1 = 1E2500, a2 = 1: the denominator's roots are
   // beyond the kernel; every command must fail as for any failed search,

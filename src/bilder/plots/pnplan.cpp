@@ -383,6 +383,9 @@ TAuftrag PnPlanbild::Statusleiste(TBildKontext& k) {
   Sitzung& s = k.s;
   if (s.KurvenGezeichnet < s.KurvenAnzahl) {
     s.KurvenGezeichnet += 1;
+    // The last plan's status bar invites no further click: "Var. Parameter " comes with it.
+    if (s.KurvenGezeichnet == s.KurvenAnzahl && s.ds.HatVariablenParameter())
+      k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;
     return TAuftrag::NaechsteKurve(Ansicht::PnPlan, s.KurvenGezeichnet);
   }
   if (s.KurvenAnzahl > 1 && s.ds.HatVariablenParameter())

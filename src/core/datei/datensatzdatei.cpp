@@ -250,6 +250,16 @@ mode_t Zugriffsrechte(const std::string& pfad) {
   return 0666 & ~maske;
 }
 
+// A file the user may not write is not replaced by a new one, although the folder would allow
+// the rename: the access check refuses it for an ordinary user, and a file without any write
+// bit counts as write-protected for everyone (also for the administrator, whom the access
+// check lets pass).
+bool Schreibgeschuetzt(const std::string& pfad) {
+  struct stat st;
+  if (::stat(pfad.c_str(), &st) != 0) return false;  // not there yet: it is created
+  return (st.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0;
+}
+
 // Flushes the folder entry of a rename to the disk; a failure here loses
 // nothing that the rename has not already made visible.
 void OrdnerSichern(const std::string& pfad) {
@@ -456,7 +466,8 @@ bool SchreibeDatensatzDatei(const std::string& pfad, const std::string& name, TD
     geschrieben.varpar = 0;
   }
   const std::string ziel = Schreibziel(pfad);
-  if (ziel.empty() || !SicherErsetzen(ziel, DatensatzText(geschrieben))) {
+  if (ziel.empty() || Schreibgeschuetzt(ziel) ||
+      !SicherErsetzen(ziel, DatensatzText(geschrieben))) {
     meldungen.Information(MeldungNichtAngelegt(name));
     return false;
   }

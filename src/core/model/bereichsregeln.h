@@ -14,6 +14,11 @@
 
 namespace korvane {
 
+// Every edit of the range and input-signal panels takes numbers within +/- BEREICH_GRENZE (the
+// number check, PruefeZahltext) and shows them in BEREICH_FORMAT.
+inline constexpr long double BEREICH_GRENZE = 1e10L;
+inline constexpr const char* BEREICH_FORMAT = "%.9e";
+
 // The edits a check can send the focus back to.
 enum class Bereichsfeld {
   Keins,

@@ -68,6 +68,26 @@ inline ZahlErgebnis EingabeZuZahl(std::string_view text) {
   return TextZuZahl(KommaZuPunkt(text));
 }
 
+// ---- The check of a typed number -------------------------------------------
+
+// Outcome of checking one text, without any widget.
+struct ZahlBefund {
+  bool ok = false;
+  long double wert = 0.0L;
+  std::string text;     // the checked text: the input with every comma turned into a point
+  std::string meldung;  // the error box text when refused
+  std::string anzeige;  // re-display of an accepted value (" +1.500000000E+000", "   0.0000")
+};
+
+// The check of every typed number (the edits of the windows, the signal values of
+// korvane-cli): comma to point, conversion, bounds. `format` is a number
+// format such as "%.9e"; the range message writes the bounds in it.
+ZahlBefund PruefeZahltext(std::string_view eingabe, std::string_view format, long double unten,
+                          long double oben);
+
+// The re-display of an accepted value: " " + sign + format, or " " + "  0.0000" for 0.
+std::string ZahlAnzeige(long double x, std::string_view format);
+
 struct GanzzahlErgebnis {
   bool ok = false;
   long long wert = 0;

@@ -263,6 +263,12 @@ TUmrechnungsErgebnis PbzUmrechnen(TPbzTabelle& t, TBildfunktion& f, Zufall& zufa
   // A type-3 row with real poles needs one row more; refuse before anything is rewritten.
   int belegt = 0;
   for (int r = 1; r <= PBZ_ZEILEN; ++r) belegt += t.Typ[r] != 0;
+  if (belegt == 0) {
+    m.Fehler(
+        "DIE TABELLE DER PARTIALBRÜCHE IST LEER !\r\rBITTE WÄHLEN SIE IN MINDESTENS EINER ZEILE "
+        "EINEN TYP\rUND GEBEN SIE DIE WERTE DES PARTIALBRUCHES EIN.\r");
+    return {false, {TRaster::SG_pbz, 1, 1}};
+  }
   for (int r = 1; r <= PBZ_ZEILEN; ++r) {
     if (t.Typ[r] != 3 || Diskriminante(t.Wert[r]) < 0) continue;
     if (++belegt > PBZ_ZEILEN) {

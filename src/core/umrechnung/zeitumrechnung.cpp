@@ -171,6 +171,15 @@ TUmrechnungsErgebnis ZeitUmrechnen(TZeitTabelle& t, TBildfunktion& f, Zufall& zu
     }
     if (z.Konst == 0) z = {};
   }
+  // No type chosen, or every constant zero (those rows are ignored): nothing to convert. Summands
+  // that cancel each other are the numerator's concern further on.
+  if (std::none_of(t.Zeile.begin() + 1, t.Zeile.end(),
+                   [](const TZeitzeile& z) { return z.Typ != 0; })) {
+    m.Fehler(
+        "DIE TABELLE DER ZEITFUNKTION IST LEER !\r\rBITTE WÄHLEN SIE IN MINDESTENS EINER ZEILE "
+        "EINEN TYP\rUND GEBEN SIE EINE KONSTANTE UNGLEICH NULL EIN.\r");
+    return {false, {TRaster::SG_Zeit, 1, 1}};
+  }
   Zusammenfassen(t);
 
   // Every summand names its pole and power: K·t^N·e^(a·t) has the coefficient K·N! of

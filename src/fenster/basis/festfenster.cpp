@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace korvane {
 
@@ -24,6 +25,18 @@ Festfenster::~Festfenster() = default;
 
 void Festfenster::BildZeigen() {
   update();
+}
+
+void Festfenster::Vorzeigen() {
+  if (QWidget* eltern = parentWidget()) {
+    // The handle exists from here on, so the tie is in place before the window is first mapped.
+    winId();
+    eltern->window()->winId();
+    windowHandle()->setTransientParent(eltern->window()->windowHandle());
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 QString Festfenster::TitelMitUhr(const Zeitpunkt& z) {

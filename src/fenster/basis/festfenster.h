@@ -35,6 +35,11 @@ class Festfenster : public QWidget {
   // Shows what was drawn into the canvas.
   void BildZeigen();
 
+  // Shows the window in front of all others and gives it the keyboard. A window opened from
+  // another window of the program is tied to it (its transient parent): the window manager keeps
+  // it over its owner, so a modal window can never end up hidden behind the window it blocks.
+  void Vorzeigen();
+
   // Drawn over the canvas at every paint, in canvas coordinates, without touching the canvas
   // itself (the cursor marks): taking it away again needs no saved pixels.
   void SetzeUeberlagerung(std::function<void(QPainter&)> f) { ueberlagerung_ = std::move(f); }

@@ -5,34 +5,20 @@
 // written back into the edit in the caller's number format.
 //
 // Used by the block entry window ("%.7e") and the range and input-signal
-// window ("%.9e"); both accept -1E10..+1E10.
+// window ("%.9e"); both accept -1E10..+1E10. The check itself, without a
+// widget, is PruefeZahltext (core/plattform/zahltext.h).
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/plattform/zahltext.h"
 
 class QLineEdit;
 
 namespace korvane {
 
 class Meldungen;
-
-// Outcome of checking one text, without any widget.
-struct ZahlBefund {
-  bool ok = false;
-  long double wert = 0.0L;
-  std::string text;     // the checked text: the input with every comma turned into a point
-  std::string meldung;  // the error box text when refused
-  std::string anzeige;  // re-display of an accepted value (" +1.500000000E+000", "   0.0000")
-};
-
-// The pure check: comma to point, conversion, bounds. `format` is a number
-// format such as "%.9e"; the range message writes the bounds in it.
-ZahlBefund PruefeZahltext(std::string_view eingabe, std::string_view format, long double unten,
-                          long double oben);
-
-// The re-display of an accepted value: " " + sign + format, or " " + "  0.0000" for 0.
-std::string ZahlAnzeige(long double x, std::string_view format);
 
 // Checks the text of `edit`. On a refusal the error box is shown, the edit keeps
 // the text as typed (commas turned into points), gets the focus back and nothing

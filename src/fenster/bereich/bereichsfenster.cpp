@@ -22,8 +22,8 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* FORMAT = "%.9e";
-constexpr long double GRENZE = 1e10L;
+constexpr const char* FORMAT = BEREICH_FORMAT;
+constexpr long double GRENZE = BEREICH_GRENZE;
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -171,9 +171,7 @@ void TForm4::Oeffnen(Bereichspanel p) {
   offen_ = p;
   istOffen_ = true;
   abgelehnt_ = false;
-  show();
-  raise();
-  activateWindow();
+  Vorzeigen();
   BildZeigen();
   stumm_ = false;
 }
@@ -187,6 +185,7 @@ void TForm4::Schliessen() {
   istOffen_ = false;
   hide();
   stumm_ = false;
+  if (hauptfensterVorn) hauptfensterVorn();
   emit Geschlossen();
 }
 
@@ -684,13 +683,15 @@ void TForm4::BgitterendeClick() {
   Zeichne(Ansicht::PnPlan);
 }
 
+// Back to the spacing the program chooses for a filled picture. The window closes with it: the
+// redrawn plan lies under this window, which holds the program while it is open, and the two
+// other buttons would either keep the shown spacing as the user's or bring the old one back.
 void TForm4::Bgitter_allesClick() {
   plot_.Gitterraster_vorgegeben = false;
   plot_.Gitterraster = plot_.Gitterraster_alles;
-  Setze("E_gitter", Wert(plot_.Gitterraster));
   abgelehnt_ = false;
+  Schliessen();
   Zeichne(Ansicht::PnPlan);
-  if (hauptfensterVorn) hauptfensterVorn();
 }
 
 void TForm4::BgitterabbrClick() {
@@ -767,7 +768,6 @@ void TForm4::BbendeClick() {
     BetragsbereichAbschliessen(plot_.Betrag_log_min, plot_.Betrag_log_max, false);
   Schliessen();
   Zeichne(Ansicht::DreiD);
-  if (hauptfensterVorn) hauptfensterVorn();
 }
 
 void TForm4::BbabbrClick() {
@@ -776,7 +776,6 @@ void TForm4::BbabbrClick() {
   plot_.Betrag_log_min = alt.Betrag_log_min, plot_.Betrag_log_max = alt.Betrag_log_max;
   Schliessen();
   Zeichne(Ansicht::DreiD);
-  if (hauptfensterVorn) hauptfensterVorn();
 }
 
 // ---- which panel a picture's button opens ---------------------------------------------

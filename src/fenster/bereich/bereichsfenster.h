@@ -61,7 +61,7 @@ class TForm4 : public Festfenster {
 
   // What the window asks of the main window: picture `ansicht` drawn anew; the time plot started
   // with input `signal` (after an input panel); an input panel cancelled; the main window brought
-  // to the front (the panels that redraw without closing).
+  // to the front and given the keyboard again (whenever this window closes).
   std::function<void(Ansicht ansicht)> neuZeichnen;
   std::function<void(int signal)> zeitStarten;
   std::function<void()> eingabeAbgebrochen;

@@ -239,8 +239,7 @@ void TForm3::Oeffnen(Modus m) {
   B_ausfuehren_->show();
   modus_ = m;
   ListeAufbauen();
-  show();
-  activateWindow();
+  Vorzeigen();
   B_ausfuehren_->setFocus();
 }
 

@@ -179,8 +179,7 @@ void TPolyUmrechnung::PolyFensterOeffnen() {
   fenster_.leinwand().Leeren(s.hintergrund);  // the grids are filled; the canvas starts empty
   ebene_->show();
   ebene_->raise();
-  fenster_.show();
-  fenster_.activateWindow();
+  fenster_.Vorzeigen();
   fenster_.BildZeigen();
 }
 
@@ -189,6 +188,8 @@ void TPolyUmrechnung::SummenformEingeben() {
   fenster_.leinwand().Leeren(s.hintergrund);
   for (QTableWidget* g : {SG_real_, SG_imag_, SG_viel_}) g->hide();
   SG_Summ_->show();
+  // The value column is current (also on the first opening), so the first number typed counts.
+  SG_Summ_->setCurrentCell(std::max(SG_Summ_->currentRow(), 0), 1);
   SG_Summ_->setFocus();
   modus_ = Modus::Summenform;
   ZeigeSummenformPoly();
@@ -254,11 +255,12 @@ void TPolyUmrechnung::ZeigeProduktformPoly() {
           " IM { so[" + Nr(i) + "] } = " + (p_.WurzelIm[i] != 0 ? "+/- " : "    "));
     Setze(SG_viel_, i - 1, 1, " " + QString::number(p_.Vielfach[i]));
   }
-  if (modus_ != Modus::Produktform) return;
+  // Also as the result of a conversion from the sum form; the notes belong to the entry.
+  if (modus_ == Modus::Keiner) return;
   Grad(PolyProduktGrad(p_));
   fenster_.leinwand().TextOut(20, 625, PRODUKTZEILE1);
   fenster_.leinwand().TextOut(20, 645, PRODUKTZEILE2);
-  ProduktNotizen();
+  if (modus_ == Modus::Produktform) ProduktNotizen();
   fenster_.BildZeigen();
 }
 

@@ -184,8 +184,7 @@ void TForm2::OeffneFuerBlock(int n) {
   sitzung_.einstellungen.typgruppe = 1;
   Aktivieren();
   setEnabled(true);
-  show();
-  activateWindow();
+  Vorzeigen();
 
   // The offered types replace the items of the last opening.
   for (QAbstractButton* b : wahlGruppe_->buttons()) {

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,12 +20,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr const char* ORDNER_SCHLUESSEL = "Bildausgabe/Ordner";
-
-QSettings Ablage() {
-  return QSettings("KORVANE", "KORVANE");
-}
 
 QAction* Aktion(QObject* eltern, const char* text, const char* name, QKeySequence taste) {
   auto* a = new QAction(QString::fromUtf8(text), eltern);
@@ -59,7 +52,9 @@ Bildausgabe::Bildausgabe(QWidget* fenster, QWidget* flaeche, const Leinwand& lw,
                          Meldungen& m)
     : QObject(fenster), fenster_(fenster), lw_(lw), s_(s), m_(m) {
   setObjectName("Bildausgabe");
-  ordner_ = Ablage().value(ORDNER_SCHLUESSEL, QDir::homePath()).toString();
+  // The working folder, as for the data sets; the folder chosen last is kept for this run only
+  // (the program stores nothing but its data-set files).
+  ordner_ = QDir::currentPath();
   dateiWahl = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
     return QFileDialog::getSaveFileName(fenster_, titel, vorschlag, filter);
   };
@@ -85,7 +80,6 @@ QString Bildausgabe::Waehle(const QString& titel, const QString& name, const QSt
   const QString pfad = dateiWahl(titel, QDir(ordner_).filePath(name), filter);
   if (pfad.isEmpty()) return {};
   ordner_ = QFileInfo(pfad).absolutePath();
-  Ablage().setValue(ORDNER_SCHLUESSEL, ordner_);
   return pfad;
 }
 

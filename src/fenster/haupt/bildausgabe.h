@@ -3,7 +3,8 @@
 // SVG or PDF as vectors), "Drucken …" (the print dialog; the picture fitted to the page, black on
 // white when the printer is set to grey scale) and "Werte speichern …" (the curves as CSV). The
 // three are the context menu of the drawing area; Ctrl+S and Ctrl+P reach the first two from
-// anywhere in the window. The file dialogs start in the folder used last.
+// anywhere in the window. The file dialogs start in the working folder, later in the
+// folder used last in this run.
 
 #include <QObject>
 #include <QString>

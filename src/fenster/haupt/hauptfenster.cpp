@@ -107,7 +107,7 @@ void Hauptfenster::Aktiv() {
     move(FensterPosition(bs->geometry().size()) + bs->geometry().topLeft());
   setFont(SchriftFuer("Arial", 12));
   leinwand().schrift = {"Arial", -12, false, schema_.vordergrund};
-  pmontecarlo_->hide();
+  MonteCarloPanelVerbergen();
   uefktGruppe_->button(s_.ds.uefkt ? 1 : 0)->setChecked(true);
   MenueNachUefkt();
   SetzeLinienwahlZurueck();
@@ -303,7 +303,7 @@ void Hauptfenster::ZeigeBlockbild() {
   HeaderFokusAbgeben();
   // A Monte-Carlo run ends here: nothing drawn later may take samples of it.
   s_.MonteCarloAktiv = false;
-  pmontecarlo_->hide();
+  MonteCarloPanelVerbergen();
   ZeigeLeermenues(true);
   OhneMauszeiger ohne;
   SetzeLinienwahlZurueck();
@@ -375,12 +375,18 @@ void Hauptfenster::Ruecksetzen() {
 }
 
 void Hauptfenster::MonteCarloStarten(bool bode) {
+  // A data set read while the panel was open may vary a parameter: the menu's refusal holds here.
+  if (VariablerParameter()) {
+    MonteCarloAbbrechen();
+    Variationsverbot();
+    return;
+  }
   HeaderFokusAbgeben();
   MenueVorspann();
   // The pipeline keeps the nominal values of the block table and puts them back after the last
   // curve, however the calculation ends (also for the redraws from the range windows).
   s_.MonteCarloAktiv = true;
-  pmontecarlo_->hide();
+  MonteCarloPanelVerbergen();
   leinwand().KeinClip();
   leinwand().Leeren(schema_.hintergrund);
   BildZeigen();
@@ -393,8 +399,15 @@ void Hauptfenster::MonteCarloStarten(bool bode) {
   steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, static_cast<int>(Signalart::Sprung));
 }
 
-void Hauptfenster::MonteCarloAbbrechen() {
+// The panel leaves no focus behind: its start button would take the space bar of the main window
+// and start another run, past the refusal of a run with a variable parameter.
+void Hauptfenster::MonteCarloPanelVerbergen() {
+  if (QWidget* w = focusWidget(); w && pmontecarlo_->isAncestorOf(w)) w->clearFocus();
   pmontecarlo_->hide();
+}
+
+void Hauptfenster::MonteCarloAbbrechen() {
+  MonteCarloPanelVerbergen();
   s_.MonteCarloAktiv = false;
   ZeigeBlockbild();
 }

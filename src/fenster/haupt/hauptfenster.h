@@ -193,6 +193,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   void EigenerBefehl(Befehl b);
   void Bildbefehl(const TBefehlszeile& zeile);
   void HeaderFokusAbgeben();
+  void MonteCarloPanelVerbergen();
   bool VariablerParameter() const { return s_.ds.varpar != 0; }
 
   Sitzung& s_;

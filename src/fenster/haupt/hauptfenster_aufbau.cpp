@@ -184,7 +184,8 @@ void Hauptfenster::BaueUntereLeiste() {
 
   bSw_ = new QPushButton(punten_);
   bSw_->setObjectName("B_sw");
-  bSw_->setGeometry(0, 2, 6, 23);
+  // Just left of "ANZEIGE INVERTIEREN", the other display switch.
+  bSw_->setGeometry(840, 2, 6, 23);
   bSw_->setFocusPolicy(Qt::NoFocus);
   connect(bSw_, &QPushButton::clicked, this, [this] {
     s_.Farbanzeige = !s_.Farbanzeige;

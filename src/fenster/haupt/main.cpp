@@ -6,6 +6,7 @@
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "fenster/basis/meldungen_gui.h"
+#include "fenster/basis/umgebung.h"
 #include "fenster/bereich/bereichsfenster.h"
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/datensatz/polynomumrechnung.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   // written with a decimal point whatever the user's locale says.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  korvane::LadeQtDeutsch(app);
+  const korvane::FluechtigeEinstellungen einstellungen;
 
   korvane::Sitzung sitzung;
   korvane::Startwerte(sitzung);

@@ -390,9 +390,8 @@ void TForm6::FensterVorbereiten(QWidget* panel, Seite s) {
   }
   panel->show();
   seite_ = s;
-  show();
+  Vorzeigen();
   BildZeigen();
-  activateWindow();
 }
 
 void TForm6::EingabeSummenform() {

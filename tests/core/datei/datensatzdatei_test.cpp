@@ -201,6 +201,32 @@ TEST_F(DateiTest, MisslungenesSchreibenLaesstDateiUndDatensatz) {
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
+TEST_F(DateiTest, SchreibgeschuetzteDateiBleibtStehen) {
+  // A slot file of mode 0444 (the rename over it would work, the folder being writable): refused
+  // with the message, the file unchanged, nothing left beside it. This holds for root as well.
+  const fs::path datei = fs::path(ordner) / "KORVANE_07.DAT";
+  {
+    std::ofstream alt(datei, std::ios::binary);
+    alt << "alter Inhalt\r\n";
+  }
+  const auto nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(datei, nurLesen);
+  TDatensatz ds = Beispiel();
+  const TDatensatz vorher = ds;
+  EXPECT_FALSE(SchreibeSlot(ordner, 7, ds, SCHREIBZEIT, meldungen));
+  ASSERT_EQ(meldungen.meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.letzte().text, MeldungNichtAngelegt("KORVANE_07.DAT"));
+  EXPECT_EQ(ds, vorher);
+  EXPECT_EQ(LiesDatei(datei), "alter Inhalt\r\n");
+  EXPECT_EQ(fs::status(datei).permissions(), nurLesen);
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+
+  // Writable again, it is replaced as before.
+  fs::permissions(datei, nurLesen | fs::perms::owner_write);
+  EXPECT_TRUE(SchreibeSlot(ordner, 7, ds, SCHREIBZEIT, meldungen));
+  EXPECT_NE(LiesDatei(datei), "alter Inhalt\r\n");
+}
+
 TEST_F(DateiTest, UeberschreibenErsetztDenAltenInhalt) {
   TDatensatz ds = Beispiel();
   ASSERT_TRUE(SchreibeLetztenLauf(ordner, ds, SCHREIBZEIT, meldungen));

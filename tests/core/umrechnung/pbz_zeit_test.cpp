@@ -171,16 +171,16 @@ TEST(Partialbrueche, FragenFehlerUndGrenzen) {
       {"b1 = b0 = 0, Nein: Zeile ignoriert, leere Tabelle abgelehnt",
        Tabelle({{3, {0, 0, 0, 1, 3, 2}}}),
        {false},
-       "Wenigstens einer der   Z Ä H L E R - KOEFFIZIENTEN\r\rmuss betragsmäßig  > 1.00000E-100  "
-       "sein !\r\r",
+       "DIE TABELLE DER PARTIALBRÜCHE IST LEER !\r\rBITTE WÄHLEN SIE IN MINDESTENS EINER ZEILE "
+       "EINEN TYP\rUND GEBEN SIE DIE WERTE DES PARTIALBRUCHES EIN.\r",
        MeldungsArt::Fehler,
        false,
        {TRaster::SG_pbz, 1, 1}},
       {"leere Tabelle",
        TPbzTabelle{},
        {},
-       "Wenigstens einer der   Z Ä H L E R - KOEFFIZIENTEN\r\rmuss betragsmäßig  > 1.00000E-100  "
-       "sein !\r\r",
+       "DIE TABELLE DER PARTIALBRÜCHE IST LEER !\r\rBITTE WÄHLEN SIE IN MINDESTENS EINER ZEILE "
+       "EINEN TYP\rUND GEBEN SIE DIE WERTE DES PARTIALBRUCHES EIN.\r",
        MeldungsArt::Fehler,
        false,
        {TRaster::SG_pbz, 1, 1}},
@@ -355,18 +355,32 @@ TEST(Zeitfunktion, FragenUndGrenzen) {
       EXPECT_EQ(e.cursor, (TZelle{TRaster::SG_Zeit, 2, 1}));
     }
   }
-  for (const auto& [name, zeilen] : std::vector<std::pair<std::string, std::vector<TZeitzeile>>>{
-           {"leere Tabelle", {}}, {"Summe 0", {{1, 0, -1, 0, 90, 2}, {-1, 0, -1, 0, 90, 2}}}}) {
+  struct Abgelehnt {
+    const char* name;
+    std::vector<TZeitzeile> zeilen;
+    std::vector<bool> antworten;
+    const char* meldung;  // its beginning
+  };
+  const char* const leer = "DIE TABELLE DER ZEITFUNKTION IST LEER !\r\r";
+  for (const auto& [name, zeilen, antworten, meldung] :
+       std::vector<Abgelehnt>{{"leere Tabelle", {}, {}, leer},
+                              {"nur KONST 0, ignoriert", {{0, 0, 0, 0, 90, 4}}, {false}, leer},
+                              {"Summe 0",
+                               {{1, 0, -1, 0, 90, 2}, {-1, 0, -1, 0, 90, 2}},
+                               {},
+                               "Wenigstens einer der   Z Ä H L E R"}}) {
     SCOPED_TRACE(name);
     TZeitTabelle t = Zeit(zeilen);
     TBildfunktion f;
     Zufall z;
     MeldungsProtokoll m;
+    for (bool a : antworten) m.Antworten({a});
     const TUmrechnungsErgebnis e = ZeitUmrechnen(t, f, z, m);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.cursor, (TZelle{TRaster::SG_Zeit, 1, 1}));
-    ASSERT_EQ(m.meldungen.size(), 1u);
-    EXPECT_EQ(m.letzte().text.rfind("Wenigstens einer der   Z Ä H L E R", 0), 0u);
+    ASSERT_EQ(m.meldungen.size(), 1u + antworten.size());
+    EXPECT_EQ(m.letzte().art, MeldungsArt::Fehler);
+    EXPECT_EQ(m.letzte().text.rfind(meldung, 0), 0u) << m.letzte().text;
   }
 }
 

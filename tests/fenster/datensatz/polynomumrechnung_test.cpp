@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/ablauf/sitzung.h"
 #include "core/plattform/meldungen.h"
@@ -45,12 +47,21 @@ TEST_F(Polynomfenster, SummeZuProdukt) {
   EXPECT_FALSE(fenster->findChild<QWidget*>("RGDatensaetze")->isVisible());
   EXPECT_FALSE(Knopf("Brechne_poly")->isEnabled());
   Knopf("Bsumm_ein_poly")->click();
+  // The first number typed goes into the value column of row 0.
+  EXPECT_EQ(poly->gitter("SG_Summ")->currentRow(), 0);
+  EXPECT_EQ(poly->gitter("SG_Summ")->currentColumn(), 1);
   Tippe("SG_Summ", 0, "5");
   Tippe("SG_Summ", 1, "2");
   Tippe("SG_Summ", 2, "1");
   EXPECT_TRUE(Knopf("Brechne_poly")->isEnabled());
   EXPECT_EQ(poly->gitter("SG_Summ")->currentRow(), 3);
+  fenster->leinwand().ProtokollAn(true);
   Knopf("Brechne_poly")->click();
+  // The result is drawn with the two lines of the product form.
+  std::vector<std::pair<int, int>> zeilen;
+  for (const Zeichenschritt& z : fenster->leinwand().Texte())
+    if (z.text.rfind("PRODUKTFORM : POLY(s) = Q *", 0) == 0) zeilen.emplace_back(z.x1, z.y1);
+  EXPECT_EQ(zeilen, (std::vector<std::pair<int, int>>{{20, 625}, {20, 645}}));
   EXPECT_EQ(Zelle("SG_real", 0), " +1.0000000E+000");
   EXPECT_EQ(Zelle("SG_real", 1), " -1.0000000E+000");
   EXPECT_EQ(Zelle("SG_imag", 0), " 2.0000000E+000");

@@ -456,6 +456,7 @@ TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
     KlickeStatus();
     EXPECT_EQ(s.KurvenGezeichnet, k);
   }
+  EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled()) << "with the fourth plan";
   KlickeStatus();
   EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled());
   EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
@@ -554,7 +555,7 @@ TEST_F(HauptfensterTest, SteuerelementeAnIhrenPlaetzen) {
   const Fall faelle[] = {
       {"Pdaten_ueber", {0, 1, 1020, 48}},  {"E_kenn", {440, 2, 330, 20}},
       {"E_datum", {775, 2, 115, 20}},      {"E_ueber", {280, 24, 610, 20}},
-      {"Punten", {0, 650, 1020, 25}},      {"B_sw", {0, 2, 6, 23}},
+      {"Punten", {0, 650, 1020, 25}},      {"B_sw", {840, 2, 6, 23}},
       {"Binvertieren", {848, 2, 170, 23}}, {"StatusBar1", {0, 675, 1020, 19}},
       {"RG_uefkt", {330, 570, 380, 70}},   {"RG_hide", {900, 510, 115, 68}},
       {"Poptionen", {0, 50, 150, 533}},    {"PMonteCarlo", {200, 100, 620, 260}},

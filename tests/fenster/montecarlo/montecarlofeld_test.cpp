@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "fenster/bereich/bereichsfenster.h"
 #include "fenster/haupt/fensterverbund.h"
@@ -110,6 +112,34 @@ TEST_F(MonteCarlo, SprungantwortLaesstDieBlocktabelleUnveraendert) {
   EXPECT_EQ(s.ds.teilfkt_, vorher);
 
   haupt->OptionsknopfClick(OK_BBLOCKBILD);
+  EXPECT_FALSE(s.MonteCarloAktiv);
+}
+
+TEST_F(MonteCarlo, VerstecktesPanelNimmtKeineTasten) {
+  // The start button clicked with the mouse has the focus when the panel goes; the space bar in
+  // the main window must not start another run, nor after a data set with a variable parameter.
+  haupt->show();
+  haupt->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(haupt.get()));
+  Oeffnen(true);
+  auto* start = Kind<QPushButton>("B_mcesa");
+  int laeufe = 0;
+  QObject::connect(start, &QPushButton::clicked, [&laeufe] { ++laeufe; });
+  QTest::mouseClick(start, Qt::LeftButton);
+  ASSERT_EQ(laeufe, 1);
+  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_FALSE(haupt->MonteCarloPanel()->isVisible());
+  for (QWidget* w : {QApplication::focusWidget(), haupt->focusWidget()})
+    if (w) EXPECT_FALSE(haupt->MonteCarloPanel()->isAncestorOf(w)) << w->objectName().toStdString();
+  s.ds.varblock = 2;
+  s.ds.varpar = 1;
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+  EXPECT_EQ(laeufe, 1);
+  // Were the button reached all the same, the run is refused as from the menu.
+  EXPECT_TRUE(m.leer());
+  start->click();
+  ASSERT_EQ(m.meldungen.size(), 1u);
+  EXPECT_EQ(m.letzte().text.rfind("DIESER MENUE-PUNKT KANN NUR AUSGEFÜHRT WERDEN", 0), 0u);
   EXPECT_FALSE(s.MonteCarloAktiv);
 }
 
