@@ -10,7 +10,7 @@ namespace korvane {
 namespace {
 
 constexpr int ABERTH_SCHRITTE = 100;
-constexpr long double ABERTH_KONVERGENZ = 1e-17L;
+constexpr long double ABERTH_KONVERGENZ = 1e-16L;
 constexpr long double RUECKWAERTSFEHLER = 1e-14L;
 
 // P(z) and P'(z) of the monic c by Horner's scheme, with the sum of |c_k| |z|^k for the check.
@@ -22,7 +22,7 @@ THorner Horner(const std::vector<long double>& c, const TKomplex& z) {
   const int d = static_cast<int>(c.size()) - 1;
   TKomplex p = c[d], dp = 0.0L;
   long double b = std::fabs(c[d]);
-  const long double az = std::abs(z);
+  const long double az = std::sqrt(z.real() * z.real() + z.imag() * z.imag());
   for (int k = d - 1; k >= 0; --k) {
     dp = dp * z + p;
     p = p * z + c[k];
@@ -58,25 +58,47 @@ std::vector<long double> NormierteKoeffizienten(const TPolynom& p) {
   return c;
 }
 
+// 1/z without the library's careful complex division (which is slow for extended values); the
+// arguments here are differences of distinct start values, far from overflow.
+inline TKomplex Kehrwert(const TKomplex& z) {
+  const long double n = z.real() * z.real() + z.imag() * z.imag();
+  return {z.real() / n, -z.imag() / n};
+}
+
+inline long double Betrag2(const TKomplex& z) {
+  return z.real() * z.real() + z.imag() * z.imag();
+}
+
 bool AberthWurzeln(const std::vector<long double>& c, std::vector<TKomplex>& z) {
   const int d = static_cast<int>(c.size()) - 1;
   if (d < 1) return z.empty();
   if (static_cast<int>(z.size()) != d) return false;
   StartwerteSpreizen(z);
-  bool konvergiert = false;
-  for (int schritt = 0; schritt < ABERTH_SCHRITTE && !konvergiert; ++schritt) {
-    konvergiert = true;
+  // A root whose correction has fallen below the bound is left alone (its neighbours still see
+  // it); the iteration ends when all have.
+  std::vector<bool> fertig(d, false);
+  int offen = d;
+  const long double grenze2 = ABERTH_KONVERGENZ * ABERTH_KONVERGENZ;
+  for (int schritt = 0; schritt < ABERTH_SCHRITTE && offen > 0; ++schritt) {
     for (int i = 0; i < d; ++i) {
+      if (fertig[i]) continue;
       const THorner h = Horner(c, z[i]);
-      if (h.p == TKomplex(0.0L)) continue;
+      if (h.p == TKomplex(0.0L)) {
+        fertig[i] = true;
+        --offen;
+        continue;
+      }
       TKomplex summe = 0.0L;
       for (int j = 0; j < d; ++j)
-        if (j != i) summe += 1.0L / (z[i] - z[j]);
-      const TKomplex quotient = h.p / h.dp;
-      const TKomplex w = quotient / (1.0L - quotient * summe);
+        if (j != i) summe += Kehrwert(z[i] - z[j]);
+      const TKomplex quotient = h.p * Kehrwert(h.dp);
+      const TKomplex w = quotient * Kehrwert(1.0L - quotient * summe);
       if (!std::isfinite(w.real()) || !std::isfinite(w.imag())) return false;
       z[i] -= w;
-      if (std::abs(w) > ABERTH_KONVERGENZ * std::max(std::abs(z[i]), 1e-300L)) konvergiert = false;
+      if (Betrag2(w) <= grenze2 * std::max(Betrag2(z[i]), 1e-600L)) {
+        fertig[i] = true;
+        --offen;
+      }
     }
   }
   // A root that stalls in a cluster converges no further than its cluster allows; what counts
@@ -84,7 +106,7 @@ bool AberthWurzeln(const std::vector<long double>& c, std::vector<TKomplex>& z) 
   for (const TKomplex& w : z) {
     if (!std::isfinite(w.real()) || !std::isfinite(w.imag())) return false;
     const THorner h = Horner(c, w);
-    if (std::abs(h.p) > RUECKWAERTSFEHLER * h.betrag) return false;
+    if (Betrag2(h.p) > RUECKWAERTSFEHLER * RUECKWAERTSFEHLER * h.betrag * h.betrag) return false;
   }
   return true;
 }
