@@ -1,14 +1,15 @@
 #include "bilder/bildtafel/bildtafel.h"
 
-#include "bilder/plots/analyseanzeige.h"
 #include "bilder/anzeigen/dreid.h"
 #include "bilder/anzeigen/partialbrueche.h"
 #include "bilder/anzeigen/uebertragungsfunktion.h"
 #include "bilder/anzeigen/zeitterme.h"
+#include "bilder/plots/analyseanzeige.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/nichols.h"
 #include "bilder/plots/ortskurve.h"
 #include "bilder/plots/pnplan.h"
+#include "bilder/plots/wurzelortbild.h"
 #include "bilder/plots/zeitverlauf.h"
 
 namespace korvane {
@@ -27,6 +28,7 @@ Zeittermbild zeittermbild;
 Partialbruchbild partialbruchbild;
 Uebertragungsbild uebertragungsbild;
 Dreidbild dreidbild;
+Wurzelortbild wurzelortbild;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ Bildtafel::Bildtafel()
           {Ansicht::Nichols, &nicholsbild},
           {Ansicht::PnPlan, &pnplanbild},
           {Ansicht::DreiD, &dreidbild},
+          {Ansicht::Wurzelort, &wurzelortbild},
           {Ansicht::Blockbild, nullptr},
       }},
       anzeigen_{{

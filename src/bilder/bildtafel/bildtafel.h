@@ -32,7 +32,7 @@ class Bildtafel {
   TAuftrag Optionsknopf(TBildKontext& k, int knopf) const;
 
  private:
-  static constexpr int ANSICHTEN = 10;
+  static constexpr int ANSICHTEN = 11;
   static constexpr int ANZEIGEN = 3;
   std::array<std::pair<Ansicht, Bild*>, ANSICHTEN> bilder_{};
   std::array<std::pair<Anzeige, Bild*>, ANZEIGEN> anzeigen_{};

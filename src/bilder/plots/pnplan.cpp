@@ -221,6 +221,28 @@ void Figurenbeschriftung(Leinwand& lw, int x0, int y0) {
 
 }  // namespace
 
+void ZeichneSEbene(TBildKontext& k, long double raster) {
+  Leinwand& lw = k.lw;
+  lw.stift.farbe = k.farben.gitter;
+  lw.Rectangle(F.Links, F.Oben, F.Rechts + 1, F.Unten + 1);
+
+  lw.stift.farbe = k.farben.vordergrund;
+  lw.TextOut(170, 520, "FÜR REAL- UND IMAGINÄRTEIL GILT");
+  std::string text = "GITTER-RASTER =  " + Format("%.9e", raster);
+  if (k.s.MitEinheiten) text += "    1 / " + k.s.einstellungen.zeiteinheit;
+  lw.TextOut(170, 540, text);
+
+  const TWertebereich& b = k.plot.Bereich;
+  const int x0 = Pixel(F.Links + (0.0L - b.xmin) / (b.xmax - b.xmin) * F.Breite());
+  const int y0 = Pixel(F.Unten - (0.0L - b.ymin) / (b.ymax - b.ymin) * F.Hoehe());
+  Achsen(lw, x0, y0);
+  lw.stift.farbe = k.farben.gitter;
+  Gitter(lw, x0, y0);
+  Daempfungsfiguren(lw, x0, y0);
+  lw.stift.farbe = k.farben.vordergrund;
+  Figurenbeschriftung(lw, x0, y0);
+}
+
 // ---- the picture -----------------------------------------------------------------
 
 bool ZeichnePNPlan(TBildKontext& k) {
@@ -257,25 +279,7 @@ bool ZeichnePNPlan(TBildKontext& k) {
   LoescheCursorzeile(lw, k.farben);
   Grundzustand(lw, k.farben);
 
-  lw.stift.farbe = k.farben.gitter;
-  lw.Rectangle(F.Links, F.Oben, F.Rechts + 1, F.Unten + 1);
-
-  lw.stift.farbe = k.farben.vordergrund;
-  lw.TextOut(170, 520, "FÜR REAL- UND IMAGINÄRTEIL GILT");
-  std::string raster = "GITTER-RASTER =  " + Format("%.9e", a.raster);
-  if (s.MitEinheiten) raster += "    1 / " + s.einstellungen.zeiteinheit;
-  lw.TextOut(170, 540, raster);
-
-  const TWertebereich& b = plot.Bereich;
-  const int x0 = Pixel(F.Links + (0.0L - b.xmin) / (b.xmax - b.xmin) * F.Breite());
-  const int y0 = Pixel(F.Unten - (0.0L - b.ymin) / (b.ymax - b.ymin) * F.Hoehe());
-  Achsen(lw, x0, y0);
-  lw.stift.farbe = k.farben.gitter;
-  Gitter(lw, x0, y0);
-  Daempfungsfiguren(lw, x0, y0);
-  lw.stift.farbe = k.farben.vordergrund;
-  Figurenbeschriftung(lw, x0, y0);
-
+  ZeichneSEbene(k, a.raster);
   NaechsterPNPlan(k, 1);
   return true;
 }

@@ -34,6 +34,11 @@ TPnAusschnitt PnAusschnitt(const TPnPlanDaten& daten, bool vorgegeben, long doub
 void Nullstellenmarke(Leinwand& lw, int x, int y, int vielfachheit);
 void Polstellenmarke(Leinwand& lw, int x, int y, int vielfachheit);
 
+// The s-plane on PNFELD for the section in the context's `plot.Bereich`: the frame, the note on
+// the grid spacing `raster`, the axes, the grid, the damping rays and circles with their labels.
+// The root locus draws on the same plane.
+void ZeichneSEbene(TBildKontext& k, long double raster);
+
 // Computes the roots of every plan and draws the picture with plan 1. False when a root search
 // failed: nothing is drawn.
 bool ZeichnePNPlan(TBildKontext& k);

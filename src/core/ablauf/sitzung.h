@@ -8,6 +8,7 @@
 
 #include "core/ablauf/rechnung.h"
 #include "core/kernel/kurvenspeicher.h"
+#include "core/kernel/wurzelort.h"
 #include "core/model/datensatz.h"
 #include "core/model/einstellungen.h"
 #include "core/plattform/uhr.h"
@@ -46,6 +47,7 @@ enum class Ansicht : int {
   Nichols = 4,
   PnPlan = 5,
   DreiD = 6,
+  Wurzelort = 7,
 };
 
 struct Sitzung {
@@ -78,6 +80,12 @@ struct Sitzung {
   // Curves and results of the last calculation (time or frequency pipeline).
   TKurvenSpeicher kurven;
   Rechenergebnis ergebnis;
+
+  // The root locus: over the gain, or over `ortsparameter` when `parameterort` is set (a run-time
+  // choice, not stored with the data set); and the last locus computed.
+  bool parameterort = false;
+  TOrtsparameter ortsparameter;
+  TWurzelort wurzelort;
 };
 
 // Start-up defaults of the data set (stamped with the session's clock) and of

@@ -805,6 +805,7 @@ void TForm4::BereichOeffnen(Ansicht a, int knopf) {
       if (knopf == OK_BXACHSE) return OeffneBetrag();
       if (knopf == OK_BYACHSE1 || knopf == OK_BYACHSE2) return OeffneDreiD(knopf == OK_BYACHSE2);
       return;
+    case Ansicht::Wurzelort:
     case Ansicht::Blockbild:
       return;
   }

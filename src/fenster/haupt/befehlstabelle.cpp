@@ -69,6 +69,8 @@ const std::vector<TBefehlszeile>& Befehlstabelle() {
        A::Nichols},
       {B::PnPlan, M::Berechnung, "PLAN DER POL- UND NULLSTELLEN  [ PN-PLAN ]", "M_PnPlan", U::Immer,
        true, false, A::PnPlan},
+      {B::Wurzelort, M::Berechnung, "WURZELORTSKURVE", "M_Wurzelort", U::NurG, false, false,
+       A::Wurzelort},
       {B::MonteCarlo, M::Berechnung, "MONTE-CARLO-ANALYSE", "M_MonteCarlo", U::NurG, true},
       {B::Polynom, M::Umrechnungen, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]", "M_Polynom"},
       {B::UmrSumme, M::Bildbereich, "IN DER SUMMENFORM", "M_UmrSumme", U::Immer, true},

@@ -30,6 +30,7 @@ enum class Befehl {
   Ortskurve,
   Nichols,
   PnPlan,
+  Wurzelort,
   MonteCarlo,
   Polynom,
   UmrSumme,

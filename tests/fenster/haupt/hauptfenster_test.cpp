@@ -146,7 +146,7 @@ TEST_F(HauptfensterTest, MenueleisteMitGenauenTexten) {
        "EINHEITS-SPRUNG-ANTWORT [ ESA ]|EINHEITS-RAMPEN-ANTWORT [ ERA ]|"
        "ANTWORT AUF SINUS- SIGNAL|ANTWORT AUF ALLGEMEINES SIGNAL]|-|"
        "EINGESCHWUNGENER ZUSTAND>[BODE-DIAGRAMM|ORTSKURVE|NICHOLS-DIAGRAMM]|-|"
-       "PLAN DER POL- UND NULLSTELLEN  [ PN-PLAN ]|-|MONTE-CARLO-ANALYSE"},
+       "PLAN DER POL- UND NULLSTELLEN  [ PN-PLAN ]|WURZELORTSKURVE|-|MONTE-CARLO-ANALYSE"},
       {"  UMRECHNUNGEN  ",
        "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]|-|AUS DER FUNKTION IM BILDBEREICH>["
        "IN DER SUMMENFORM|IN DER PRODUKTFORM|ALS PARTIAL-BRUCH-ZERLEGUNG]|-|"
@@ -186,7 +186,7 @@ TEST_F(HauptfensterTest, GASchalterSteuertMenuepunkte) {
   const Befehl gBefehle[] = {Befehl::Eia,         Befehl::Esa,        Befehl::Era,
                              Befehl::Sinus,       Befehl::Allgemein,  Befehl::MonteCarlo,
                              Befehl::BodeMehrere, Befehl::EiaMehrere, Befehl::EsaMehrere,
-                             Befehl::EraMehrere};
+                             Befehl::EraMehrere,  Befehl::Wurzelort};
   f->leinwand().ProtokollAn(true);
   struct Fall {
     const char* name;
@@ -428,9 +428,10 @@ TEST_F(HauptfensterTest, BefehleKuenftigerBilderLassenDenBildschirmStehen) {
   }
 }
 
-TEST_F(HauptfensterTest, OrtskurveNicholsUndPnPlanAusDemMenue) {
+TEST_F(HauptfensterTest, OrtskurveNicholsWurzelortUndPnPlanAusDemMenue) {
   const std::pair<Befehl, Ansicht> faelle[] = {{Befehl::Ortskurve, Ansicht::Ortskurve},
                                                {Befehl::Nichols, Ansicht::Nichols},
+                                               {Befehl::Wurzelort, Ansicht::Wurzelort},
                                                {Befehl::PnPlan, Ansicht::PnPlan}};
   for (const auto& [befehl, ansicht] : faelle) {
     SCOPED_TRACE(static_cast<int>(ansicht));
