@@ -92,12 +92,12 @@ TForm2::TForm2(Sitzung& sitzung, Meldungen& meldungen, QWidget* parent)
   RBalle_ = new QRadioButton("ALLE 22 TYPEN", this);
   RBalle_->setObjectName("RB_alletypen");
   RBalle_->setAutoExclusive(false);
-  RBalle_->setGeometry(88, 322, 180, 22);
+  RBalle_->setGeometry(84, 322, 128, 22);
   RBalle_->setToolTip("Jeden der 22 Block-Typen aus einer Liste mit seiner Formel wählen");
   connect(RBalle_, &QRadioButton::clicked, this, &TForm2::AlleTypenClick);
   LB_typen_ = new QListWidget(this);
   LB_typen_->setObjectName("LB_typen");
-  LB_typen_->setGeometry(210, 50, 335, 290);
+  LB_typen_->setGeometry(216, 50, 329, 290);
   LB_typen_->setFont(SchriftFuer("Courier", 10));
   for (int t = 1; t <= TYPANZAHL; ++t) {
     auto* eintrag = new QListWidgetItem(Typenlistentext(t), LB_typen_);
