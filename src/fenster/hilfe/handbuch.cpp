@@ -10,7 +10,10 @@
 namespace korvane {
 
 QString Datenordner(const QString& name) {
-  const QString programm = QCoreApplication::applicationDirPath();
+  return Datenordner(name, QCoreApplication::applicationDirPath());
+}
+
+QString Datenordner(const QString& name, const QString& programm) {
   for (const QString& kandidat : {programm + "/../share/korvane/" + name, programm + "/" + name}) {
     const QFileInfo f(kandidat);
     if (f.isDir()) return f.canonicalFilePath();

@@ -17,6 +17,8 @@ namespace korvane {
 // installed program in ../share/korvane/<name>, in the build folder beside the
 // program itself. Empty when neither exists.
 QString Datenordner(const QString& name);
+// The same for a program in `programmordner`.
+QString Datenordner(const QString& name, const QString& programmordner);
 
 // The chapter (file name of the guide without ".md") that explains the window
 // `vorn` (by its object name) or, for the main window, the picture `ansicht`.

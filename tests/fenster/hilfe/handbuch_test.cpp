@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -104,6 +107,32 @@ TEST_F(Hilfe, OhneHandbuchEinHinweis) {
   EXPECT_FALSE(leer.ZeigeKapitel("bode"));
   EXPECT_EQ(ErsteUeberschrift(leer.Browser()).toStdString(), "Handbuch nicht gefunden");
   leer.hide();
+}
+
+TEST(Datenordner, InstalliertUndImBuildOrdner) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QDir d(tmp.path());
+  ASSERT_TRUE(d.mkpath("usr/bin") && d.mkpath("usr/share/korvane/handbuch"));
+  ASSERT_TRUE(d.mkpath("build/beispiele"));
+  struct Fall {
+    const char* name;
+    const char* programm;
+    const char* erwartet;  // below the temporary folder; empty: not found
+  };
+  const Fall faelle[] = {
+      {"handbuch", "usr/bin", "usr/share/korvane/handbuch"},
+      {"beispiele", "usr/bin", ""},
+      {"beispiele", "build", "build/beispiele"},
+      {"handbuch", "build", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + " " + f.programm);
+    const QString gefunden = Datenordner(f.name, d.filePath(f.programm));
+    EXPECT_EQ(gefunden.toStdString(),
+              *f.erwartet ? QFileInfo(d.filePath(f.erwartet)).canonicalFilePath().toStdString()
+                          : std::string());
+  }
 }
 
 TEST_F(Hilfe, BeispielLadenLiestOhneZuSchreiben) {
