@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -162,6 +164,20 @@ TEST_F(Hilfe, LeermenuesBehaltenIhrenTitel) {
     ASSERT_NE(menue, nullptr) << name;
     EXPECT_EQ(menue->title(), "   ");
     EXPECT_FALSE(menue->menuAction()->statusTip().isEmpty()) << name;
+  }
+}
+
+TEST_F(Hilfe, TooltipFolgtDerBeschriftung) {
+  SetzeTyp(s.ds, 1, 13);  // PT1
+  s.ds.teilfkt(1).par(2) = 1.0L;
+  for (Befehl b : {Befehl::Bode, Befehl::Esa}) {
+    haupt->Ausfuehren(b);
+    QPushButton* knopf = haupt->Optionsknopf(2);
+    ASSERT_FALSE(knopf->isHidden()) << knopf->text().toStdString();
+    QHelpEvent frage(QEvent::ToolTip, QPoint(5, 5), knopf->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(knopf, &frage);
+    EXPECT_EQ(knopf->toolTip(), KurzhilfeOptionsknopf(knopf->text()));
+    EXPECT_FALSE(knopf->toolTip().isEmpty()) << knopf->text().toStdString();
   }
 }
 
