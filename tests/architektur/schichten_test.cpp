@@ -49,12 +49,13 @@ const std::map<std::string, std::set<std::string>>& Erlaubt() {
       return e;
     };
     t["fenster/basis"] = fenster({});
-    for (const char* o : {"fenster/eingabe", "fenster/datensatz", "fenster/bereich",
-                          "fenster/umrechnung", "fenster/cursor", "fenster/montecarlo"})
+    for (const char* o :
+         {"fenster/eingabe", "fenster/datensatz", "fenster/bereich", "fenster/umrechnung",
+          "fenster/cursor", "fenster/montecarlo", "fenster/hilfe"})
       t[o] = fenster({"fenster/basis"});
     t["fenster/haupt"] =
         fenster({"fenster/basis", "fenster/eingabe", "fenster/datensatz", "fenster/bereich",
-                 "fenster/umrechnung", "fenster/cursor", "fenster/montecarlo"});
+                 "fenster/umrechnung", "fenster/cursor", "fenster/montecarlo", "fenster/hilfe"});
     t["cli"] = unten;
     return t;
   }();

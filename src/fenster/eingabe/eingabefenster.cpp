@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
@@ -22,6 +24,7 @@
 #include "core/plattform/zahltext.h"
 #include "fenster/basis/festfenster.h"
 #include "fenster/basis/zahleneingabe.h"
+#include "fenster/eingabe/typenliste.h"
 
 namespace korvane {
 
@@ -83,6 +86,28 @@ TForm2::TForm2(Sitzung& sitzung, Meldungen& meldungen, QWidget* parent)
   new QVBoxLayout(RGWahl_);
   wahlGruppe_ = new QButtonGroup(RGWahl_);
   connect(wahlGruppe_, &QButtonGroup::idClicked, this, &TForm2::RGWahlClick);
+
+  // The fifth choice sits under the four offered types and opens the list of all
+  // 22 beside them, in the free room left of the parameter panel.
+  RBalle_ = new QRadioButton("ALLE 22 TYPEN", this);
+  RBalle_->setObjectName("RB_alletypen");
+  RBalle_->setAutoExclusive(false);
+  RBalle_->setGeometry(84, 322, 128, 22);
+  RBalle_->setToolTip("Jeden der 22 Block-Typen aus einer Liste mit seiner Formel wählen");
+  connect(RBalle_, &QRadioButton::clicked, this, &TForm2::AlleTypenClick);
+  LB_typen_ = new QListWidget(this);
+  LB_typen_->setObjectName("LB_typen");
+  LB_typen_->setGeometry(216, 50, 329, 290);
+  LB_typen_->setFont(SchriftFuer("Courier", 10));
+  for (int t = 1; t <= TYPANZAHL; ++t) {
+    auto* eintrag = new QListWidgetItem(Typenlistentext(t), LB_typen_);
+    eintrag->setToolTip(Typenhinweis(t));
+  }
+  LB_typen_->hide();
+  connect(LB_typen_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* e) { TypenlisteClick(LB_typen_->row(e)); });
+  connect(LB_typen_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* e) { TypenlisteClick(LB_typen_->row(e)); });
 
   auto knopf = [this](const QString& name, const QString& text) {
     auto* b = new QPushButton(text, this);
@@ -198,6 +223,8 @@ void TForm2::OeffneFuerBlock(int n) {
     RGWahl_->layout()->addWidget(r);
     wahlGruppe_->addButton(r, i);
   }
+  // A type that is not offered (read from a file) is shown in the list of all types.
+  alleTypen_ = std::find(gruppe.begin(), gruppe.end(), Typ()) == gruppe.end();
 
   NeuZeigen();
   RGWahlAuswahlZeigen();
@@ -211,9 +238,13 @@ void TForm2::RGWahlAuswahlZeigen() {
   const std::vector<int>& gruppe = Typgruppe(sitzung_.einstellungen.typgruppe);
   wahlGruppe_->setExclusive(false);
   for (QAbstractButton* b : wahlGruppe_->buttons()) b->setChecked(false);
-  for (int i = 0; i < static_cast<int>(gruppe.size()); ++i)
-    if (gruppe[i] == Typ()) wahlGruppe_->button(i)->setChecked(true);
+  if (!alleTypen_)
+    for (int i = 0; i < static_cast<int>(gruppe.size()); ++i)
+      if (gruppe[i] == Typ()) wahlGruppe_->button(i)->setChecked(true);
   wahlGruppe_->setExclusive(true);
+  RBalle_->setChecked(alleTypen_);
+  LB_typen_->setVisible(alleTypen_);
+  if (alleTypen_) LB_typen_->setCurrentRow(Typ() - 1);
 }
 
 void TForm2::RGWahlClick(int i) {
@@ -221,7 +252,29 @@ void TForm2::RGWahlClick(int i) {
     RGWahlAuswahlZeigen();
     return;
   }
+  alleTypen_ = false;
   TypAuswaehlen(Typgruppe(sitzung_.einstellungen.typgruppe).at(i));
+}
+
+// The list opens with the block's type marked; the type changes only when the
+// user picks an entry.
+void TForm2::AlleTypenClick() {
+  if (!OffeneEingabeAbschliessen()) {
+    RGWahlAuswahlZeigen();
+    return;
+  }
+  alleTypen_ = true;
+  RGWahlAuswahlZeigen();
+  LB_typen_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::TypenlisteClick(int zeile) {
+  if (zeile < 0 || zeile >= TYPANZAHL) return;
+  if (!OffeneEingabeAbschliessen()) {
+    RGWahlAuswahlZeigen();
+    return;
+  }
+  TypAuswaehlen(zeile + 1);
 }
 
 void TForm2::TypAuswaehlen(int typ) {

@@ -17,7 +17,9 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 namespace korvane {
 
@@ -52,6 +54,8 @@ class TForm2 : public Festfenster {
  private:
   void Aktivieren();
   void RGWahlClick(int i);
+  void AlleTypenClick();
+  void TypenlisteClick(int zeile);
   void TypAuswaehlen(int typ);
   void BClick(int j);
   void BvarClick(int k);
@@ -84,9 +88,14 @@ class TForm2 : public Festfenster {
   std::string vorgabeText_;      // what was put into the edit; unchanged text stores nothing
   bool pruefungLaeuft_ = false;  // the edit is being checked (message boxes move the focus)
   bool abgelehnt_ = false;       // the edit's present text was refused and not changed since
+  bool alleTypen_ = false;       // the list of every catalogue type is the choice in use
 
   QGroupBox* RGWahl_ = nullptr;
   QButtonGroup* wahlGruppe_ = nullptr;
+  // Beside the four offered types: every type of the catalogue, picked from a
+  // list that shows each with its formula.
+  QRadioButton* RBalle_ = nullptr;
+  QListWidget* LB_typen_ = nullptr;
   std::array<QPushButton*, MAXPAR> B_{};
   std::array<QPushButton*, MAXPAR> Bfest_{};
   std::array<QPushButton*, VARWERTE> Bvar_{};

@@ -133,6 +133,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   void MenueNachUefkt();
   QAction* Menuepunkt(Befehl b) const { return aktionen_.at(b); }
   QMenuBar* menuBar() const { return menueleiste_; }
+  QMenu* Menu(Menue m) const { return menues_.at(m); }
 
   // The current colour scheme, rebuilt from the display flags.
   const TFarbschema& Schema() const { return schema_; }

@@ -13,6 +13,8 @@
 #include "fenster/eingabe/eingabefenster.h"
 #include "fenster/haupt/fensterverbund.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/haupt/hilfeverbund.h"
+#include "fenster/hilfe/handbuch.h"
 #include "fenster/umrechnung/umrechnungsfenster.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
   korvane::VerbindePolynom(fenster, *polynom);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
   korvane::VerbindeCursor(fenster);
+  korvane::VerbindeHilfe(fenster, {eingabe, datensaetze, bereich, umrechnung},
+                         korvane::Datenordner("handbuch"), korvane::Datenordner("beispiele"));
 
   fenster.show();
   return app.exec();

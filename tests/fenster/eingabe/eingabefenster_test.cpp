@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 
 #include "bilder/blockbild/blockbild.h"
 #include "core/ablauf/sitzung.h"
+#include "core/datei/datensatzdatei.h"
+#include "core/kernel/polynom.h"
 #include "core/model/katalog.h"
 #include "core/plattform/meldungen.h"
 
@@ -348,6 +351,73 @@ TEST_F(Eingabefenster, BlockpruefungSiehtDieVariablenWerte) {
   EXPECT_EQ(m.letzte().text, "\r| alpha |  oder  | beta |   MUSS    >=  1.00000E-0006    SEIN\r");
   EXPECT_EQ(beendet.count(), 0);
   EXPECT_TRUE(fenster->isVisible());
+}
+
+TEST_F(Eingabefenster, AlleTypenAusDerListe) {
+  // A PI controller and a PT2 plant entered through the list of all types give the loop of the
+  // example file that holds these two types.
+  struct Eingabe {
+    int block;
+    int typ;
+    std::vector<const char*> namen, werte;
+    const char* formel;  // the fraction-bar line as the type panel draws it
+  };
+  const Eingabe eingaben[] = {
+      {1, 4, {"Kp", "Tn"}, {"1,5", "2"}, "G1(s) = Kp · ----------"},
+      {2, 16, {"Kp", "Wo", "D"}, {"2", "1.5", "0.4"}, "G2(s) = Kp · ---------------------------"},
+  };
+  for (const Eingabe& e : eingaben) {
+    SCOPED_TRACE(e.typ);
+    Oeffne(e.block, 1);
+    auto* liste = Kind<QListWidget>("LB_typen");
+    EXPECT_FALSE(liste->isVisible());
+    Klick("RB_alletypen");
+    ASSERT_TRUE(liste->isVisible());
+    ASSERT_EQ(liste->count(), TYPANZAHL);
+    EXPECT_EQ(s.ds.teilfkt(e.block).typnr, 1) << "only a picked entry changes the type";
+    QListWidgetItem* eintrag = liste->item(e.typ - 1);
+    EXPECT_TRUE(eintrag->text().contains(QString::fromStdString(Katalogtyp(e.typ).fkt3)));
+    liste->scrollToItem(eintrag);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(eintrag).center());
+    ASSERT_EQ(s.ds.teilfkt(e.block).typnr, e.typ);
+    EXPECT_TRUE(liste->isVisible()) << "the list stays for another pick";
+    EXPECT_TRUE(Kind<QRadioButton>("RB_alletypen")->isChecked());
+    EXPECT_EQ(TexteBei(20, 395), std::vector<std::string>{e.formel});
+    for (std::size_t j = 0; j < e.werte.size(); ++j) {
+      const std::string knopf = "B" + std::to_string(j + 1);
+      EXPECT_EQ(Kind(knopf.c_str())->text(), e.namen[j]);
+      Klick(knopf.c_str());
+      Tippe(e.werte[j]);
+      Enter();
+      EXPECT_TRUE(m.leer());
+    }
+    Klick("B_Ende");
+    EXPECT_FALSE(fenster->isVisible());
+  }
+
+  TDatensatz datei;
+  ASSERT_TRUE(
+      LiesDatensatzDatei(KORVANE_QUELLEN "/beispiele/01_pt2_pi_regler.DAT", "Beispiel", datei, m)
+          .ok());
+  for (int b = 1; b <= 4; ++b) {
+    EXPECT_EQ(s.ds.teilfkt(b).typnr, datei.teilfkt(b).typnr) << b;
+    for (int j = 1; j <= MAXPAR; ++j) EXPECT_EQ(s.ds.teilfkt(b).par(j), datei.teilfkt(b).par(j));
+  }
+  const TUebertragungsfunktion eingegeben = UebertragungsfunktionBilden(s.ds, m);
+  const TUebertragungsfunktion gelesen = UebertragungsfunktionBilden(datei, m);
+  EXPECT_TRUE(eingegeben.Z == gelesen.Z && eingegeben.N == gelesen.N);
+}
+
+TEST_F(Eingabefenster, ListeUndVierTypenWechseln) {
+  Oeffne(3, 16);  // PT2 c is in the list only
+  auto* liste = Kind<QListWidget>("LB_typen");
+  EXPECT_TRUE(liste->isVisible());
+  EXPECT_EQ(liste->currentRow(), 15);
+  Klick("RGWahl1");  // GRAD 1
+  EXPECT_EQ(s.ds.teilfkt(3).typnr, 7);
+  EXPECT_FALSE(liste->isVisible());
+  EXPECT_FALSE(Kind<QRadioButton>("RB_alletypen")->isChecked());
 }
 
 }  // namespace
