@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,8 +60,29 @@ Handbuchfenster::Handbuchfenster(QString ordner, QWidget* parent)
   browser_->setObjectName("TB_handbuch");
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // The chapters link to each other; these three keep the reader from getting lost.
+  auto* leiste = new QHBoxLayout;
+  auto knopf = [this, leiste](const char* name, const QString& text, const QString& tipp) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setToolTip(tipp);
+    leiste->addWidget(b);
+    return b;
+  };
+  QPushButton* inhalt = knopf("B_hb_inhalt", "Inhalt", "Zum Inhaltsverzeichnis des Handbuchs");
+  QPushButton* zurueck = knopf("B_hb_zurueck", "< Zurück", "Zur zuvor gelesenen Seite");
+  QPushButton* vor = knopf("B_hb_vor", "Vor >", "Wieder vorwärts");
+  leiste->addStretch();
+  zurueck->setEnabled(false);
+  vor->setEnabled(false);
+  connect(inhalt, &QPushButton::clicked, this, [this] { ZeigeKapitel("index"); });
+  connect(zurueck, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(vor, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, vor, &QPushButton::setEnabled);
   auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
+  l->setContentsMargins(4, 4, 4, 4);
+  l->addLayout(leiste);
   l->addWidget(browser_);
 }
 

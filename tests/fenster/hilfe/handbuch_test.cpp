@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -101,6 +102,17 @@ TEST_F(Hilfe, F1OeffnetDasKapitelDesBlockbilds) {
   // Every picture of the chapter is there to be shown.
   const QString md = QString::fromStdString(Inhalt(kHandbuch + "/erste_schritte.md"));
   EXPECT_TRUE(md.contains("](bilder/"));
+  handbuch->hide();
+}
+
+TEST_F(Hilfe, InhaltUndZurueck) {
+  handbuch->ZeigeKapitel("bode");
+  QTest::mouseClick(handbuch->findChild<QPushButton*>("B_hb_inhalt"), Qt::LeftButton);
+  EXPECT_EQ(ErsteUeberschrift(handbuch->Browser()).toStdString(), "KORVANE – Handbuch");
+  auto* zurueck = handbuch->findChild<QPushButton*>("B_hb_zurueck");
+  ASSERT_TRUE(zurueck->isEnabled());
+  QTest::mouseClick(zurueck, Qt::LeftButton);
+  EXPECT_EQ(ErsteUeberschrift(handbuch->Browser()).toStdString(), "Bode-Diagramm");
   handbuch->hide();
 }
 
