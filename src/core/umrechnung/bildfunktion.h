@@ -1,8 +1,9 @@
 #pragma once
 // An image function F(s) = Z(s) / N(s) in the three forms of the conversion window: sum form,
 // product form (Qz, Qn with zeros and poles) and partial fractions with the summands of f(t).
-// Whatever form was entered, the conversion ends in BildfunktionAbschliessen (or, for an entered
-// product form, in ProduktformUmrechnen), which completes the other forms.
+// Whatever form was entered, the conversion ends in BildfunktionAbschliessen (sum form), in
+// ProduktformUmrechnen (product form) or in BildfunktionAusPolen (partial fractions and time
+// function, whose poles and coefficients the entry names), which complete the other forms.
 
 #include <array>
 #include <cstdint>
@@ -86,7 +87,7 @@ TUmrechnungsErgebnis SummenformUmrechnen(TBildfunktion& f, Zufall& zufall, Meldu
 // then the order of the roots, the sum form and the partial fractions.
 TUmrechnungsErgebnis ProduktformUmrechnen(TBildfunktion& f, Meldungen& meldungen);
 
-// Z and N are set (by the sum form, partial fractions or time function): the product form by
+// Z and N are set (by the sum form): the product form by
 // the root finder, then the partial fractions. A failed search shows its messages and leaves
 // ProduktOK false with empty roots and degrees 0.
 void BildfunktionAbschliessen(TBildfunktion& f, Zufall& zufall, Meldungen& meldungen);
