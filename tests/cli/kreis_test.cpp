@@ -66,6 +66,11 @@ TEST_F(KreisBefehle, WahlDerFunktion) {
       {"time " + bildfunktion + " --loop closed", 2, "",
        "nur fuer eine Uebertragungsfunktion G(s)"},
       {"margins " + datei + " --loop closed", 0, "PHASENRESERVE", "stets fuer den offenen Kreis"},
+      // Values of the kernel test of the frequency characteristics (sympy).
+      {"freqinfo " + datei + " --loop closed --json", 0, "\"bandwidth\": 0.796623488492157", ""},
+      {"frequenzkennwerte " + datei + " --json", 0, "{\"resonance\": null, \"bandwidth\": null",
+       ""},
+      {"freqinfo " + datei + " --kreis stoerung", 0, "| F( 0 ) | )\n   nicht vorhanden", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.aufruf);
@@ -78,7 +83,7 @@ TEST_F(KreisBefehle, WahlDerFunktion) {
 
 TEST_F(KreisBefehle, HilfeNenntDieWahl) {
   const CliLauf h = StarteCli("--help");
-  for (const char* befehl : {"roots", "pfd", "time", "freq", "kennwerte", "margins"}) {
+  for (const char* befehl : {"roots", "pfd", "time", "freq", "kennwerte", "margins", "freqinfo"}) {
     SCOPED_TRACE(befehl);
     const std::size_t anfang = h.aus.find(std::string("  ") + befehl + " DATEI");
     ASSERT_NE(anfang, std::string::npos);
