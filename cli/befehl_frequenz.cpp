@@ -85,7 +85,9 @@ int MonteCarloFrequenzAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, 
 int Frequenz(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
   const std::string fehler = ZerlegeAufruf(
-      argumente, {"--nyquist", "--polygon", "--hz", "--montecarlo", "--csv", "--json"}, aufruf);
+      argumente,
+      {"--nyquist", "--polygon", "--hz", "--montecarlo", "--csv", "--json", "--loop", "--kreis"},
+      aufruf);
   if (!fehler.empty()) return Falsch("freq: " + fehler);
   const bool nyquist = aufruf.Hat("--nyquist");
   const bool hz = aufruf.Hat("--hz");
@@ -104,6 +106,7 @@ int Frequenz(const std::vector<std::string>& argumente) {
   Startwerte(*s);
   s->slotLeser = SlotLeser({});
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  if (const std::string k = KreisEinstellen(aufruf, *s); !k.empty()) return Falsch("freq: " + k);
   s->FrequenzAchse = hz ? 1 : 0;
   if (monteCarlo) {
     if (s->ds.HatVariablenParameter())
@@ -151,21 +154,24 @@ int Frequenz(const std::vector<std::string>& argumente) {
   return 0;
 }
 
-constexpr const char* HILFE_FREQ =
-    "  freq DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--csv|--json]\n"
-    "      Frequenzgaenge des Datensatzes: CSV w,mag_db_1,phase_deg_1,... mit nfreq Zeilen\n"
-    "      (--nyquist: w,re_1,im_1,...; --hz: f statt w, ausgewertet bei 2 pi f;\n"
-    "      --polygon: Polygonzug-Naeherung)\n"
-    "      --montecarlo N,TOL: Monte-Carlo-Analyse des Bode-Diagramms mit N Laeufen und\n"
-    "      Toleranz TOL; nach Kurve 1 (Nennwerte) und den Stichproben die obere und die\n"
-    "      untere Huellkurve (mag_db_max,phase_deg_max,mag_db_min,phase_deg_min)\n"
-    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 3: Nullstellensuche\n"
-    "      gescheitert; Meldungen auf stderr";
+const std::string HILFE_FREQ =
+    std::string(
+        "  freq DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--loop LOOP]\n"
+        "       [--csv|--json]\n"
+        "      Frequenzgaenge des Datensatzes: CSV w,mag_db_1,phase_deg_1,... mit nfreq Zeilen\n"
+        "      (--nyquist: w,re_1,im_1,...; --hz: f statt w, ausgewertet bei 2 pi f;\n"
+        "      --polygon: Polygonzug-Naeherung)\n"
+        "      --montecarlo N,TOL: Monte-Carlo-Analyse des Bode-Diagramms mit N Laeufen und\n"
+        "      Toleranz TOL; nach Kurve 1 (Nennwerte) und den Stichproben die obere und die\n"
+        "      untere Huellkurve (mag_db_max,phase_deg_max,mag_db_min,phase_deg_min)\n") +
+    KREIS_HILFE +
+    "\n      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) mit --loop;\n"
+    "      3: Nullstellensuche gescheitert; Meldungen auf stderr";
 constexpr const char* HILFE_FREQUENZ =
-    "  frequenz DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--csv|--json]\n"
-    "      wie freq";
+    "  frequenz DATEI [--nyquist] [--polygon] [--hz] [--montecarlo N,TOL] [--kreis KREIS]\n"
+    "      [--csv|--json]    wie freq";
 
-Befehl regFreq("freq", HILFE_FREQ, &Frequenz);
+Befehl regFreq("freq", HILFE_FREQ.c_str(), &Frequenz);
 Befehl regFrequenz("frequenz", HILFE_FREQUENZ, &Frequenz);
 
 }  // namespace

@@ -14,16 +14,19 @@ namespace {
 
 int Kennwerte(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
-  const std::string fehler = ZerlegeAufruf(argumente, {"--json"}, aufruf);
+  const std::string fehler = ZerlegeAufruf(argumente, {"--json", "--loop", "--kreis"}, aufruf);
   if (!fehler.empty()) return Falsch("kennwerte: " + fehler);
 
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  if (const std::string k = KreisEinstellen(aufruf, *s); !k.empty())
+    return Falsch("kennwerte: " + k);
   const bool verboten = !s->ds.uefkt || s->ds.HatVariablenParameter();
   s->zufall.Saat(RECHNUNG_SAAT);
-  const TKennwertRechnung k = SprungKennwerteRechnung(s->ds, s->zufall, meldungen);
+  const TKennwertRechnung k =
+      SprungKennwerteRechnung(s->ds, s->zufall, meldungen, s->einstellungen.kreis);
   if (!k.ok) return verboten ? 2 : STATUS_RECHNUNG;
 
   if (aufruf.json) {
@@ -49,17 +52,21 @@ int Kennwerte(const std::vector<std::string>& argumente) {
   return 0;
 }
 
-constexpr const char* HILFE_KENNWERTE =
-    "  kennwerte DATEI [--json]\n"
-    "      Kennwerte der Sprungantwort von G(s): Endwert G(0), Anstiegszeit 10-90 %,\n"
-    "      Ueberschwingweite mit Spitzenwert und -zeit, Einschwingzeit (Band +/- 2 %),\n"
-    "      Unterschwingen; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
-    "      (JSON: null = nicht vorhanden)\n"
-    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"
+const std::string HILFE_KENNWERTE =
+    std::string(
+        "  kennwerte DATEI [--loop LOOP] [--json]\n"
+        "      Kennwerte der Sprungantwort von G(s) (bzw. T(s), S(s)): Endwert G(0), Anstiegszeit "
+        "10-90 %,\n"
+        "      Ueberschwingweite mit Spitzenwert und -zeit, Einschwingzeit (Band +/- 2 %),\n"
+        "      Unterschwingen; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
+        "      (JSON: null = nicht vorhanden)\n") +
+    KREIS_HILFE +
+    "\n      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"
     "      Parameter; 3: Nullstellensuche gescheitert; Meldungen auf stderr";
 
-Befehl regKennwerte("kennwerte", HILFE_KENNWERTE, &Kennwerte);
-Befehl regStepinfo("stepinfo", "  stepinfo DATEI [--json]    wie kennwerte", &Kennwerte);
+Befehl regKennwerte("kennwerte", HILFE_KENNWERTE.c_str(), &Kennwerte);
+Befehl regStepinfo("stepinfo", "  stepinfo DATEI [--kreis KREIS] [--json]    wie kennwerte",
+                   &Kennwerte);
 
 }  // namespace
 

@@ -63,7 +63,8 @@ void TextAusgabe(const Rechenergebnis& r, bool konstante, long double q) {
 
 int Zerlegen(const std::vector<std::string>& argumente, bool mitTermen, const char* name) {
   Rechenaufruf aufruf;
-  const std::string fehler = ZerlegeAufruf(argumente, {"--input", "--json"}, aufruf);
+  const std::string fehler =
+      ZerlegeAufruf(argumente, {"--input", "--json", "--loop", "--kreis"}, aufruf);
   if (!fehler.empty()) return Falsch(std::string(name) + ": " + fehler);
   Signalart art = Signalart::Impuls;
   TEingangsbild bild;
@@ -74,6 +75,8 @@ int Zerlegen(const std::vector<std::string>& argumente, bool mitTermen, const ch
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  if (const std::string k = KreisEinstellen(aufruf, *s); !k.empty())
+    return Falsch(std::string(name) + ": " + k);
   if (!ZeitRechnung(*s, bild, meldungen)) return STATUS_RECHNUNG;
 
   // Equal degrees leave the constant K_Z/K_N beside the fractions (the Dirac part of a(t)).
@@ -94,16 +97,18 @@ int Pbz(const std::vector<std::string>& a) {
   return Zerlegen(a, true, "pbz");
 }
 
-Befehl regPfd("pfd",
-              "  pfd DATEI [--input SIGNAL] [--json]\n"
-              "      Partialbrueche von A(s) = G(s)*E(s) nach dem Kuerzen: je Pol Real- und\n"
-              "      Imaginaerteil, Vielfachheit und die Koeffizienten der Potenzen 1..m;\n"
-              "      die Konstante bei gleichem Zaehler- und Nennergrad\n"
-              "      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder\n"
-              "      beschaedigt; 3: Nullstellensuche gescheitert; Meldungen auf stderr",
-              &Pfd);
+const std::string HILFE_PFD =
+    std::string(
+        "  pfd DATEI [--input SIGNAL] [--loop LOOP] [--json]\n"
+        "      Partialbrueche von A(s) = G(s)*E(s) nach dem Kuerzen: je Pol Real- und\n"
+        "      Imaginaerteil, Vielfachheit und die Koeffizienten der Potenzen 1..m;\n"
+        "      die Konstante bei gleichem Zaehler- und Nennergrad\n") +
+    KREIS_HILFE +
+    "\n      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder\n"
+    "      beschaedigt; 3: Nullstellensuche gescheitert; Meldungen auf stderr";
+Befehl regPfd("pfd", HILFE_PFD.c_str(), &Pfd);
 Befehl regPbz("pbz",
-              "  pbz DATEI [--input SIGNAL] [--json]\n"
+              "  pbz DATEI [--input SIGNAL] [--kreis KREIS] [--json]\n"
               "      wie pfd, dazu die Terme der Zeitfunktion",
               &Pbz);
 

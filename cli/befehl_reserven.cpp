@@ -28,13 +28,23 @@ std::string JsonDurchtritte(const std::vector<TDurchtritt>& d, const char* reser
 
 int Reserven(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
-  const std::string fehler = ZerlegeAufruf(argumente, {"--json"}, aufruf);
+  const std::string fehler = ZerlegeAufruf(argumente, {"--json", "--loop", "--kreis"}, aufruf);
   if (!fehler.empty()) return Falsch("margins: " + fehler);
 
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  // The margins belong to the open loop by their definition, whatever function is chosen.
+  if (!aufruf.kreis.empty()) {
+    Kreisverhalten kreis = Kreisverhalten::Offen;
+    if (const std::string k = LiesKreis(aufruf.kreis, kreis); !k.empty())
+      return Falsch("margins: " + k);
+    if (kreis != Kreisverhalten::Offen)
+      std::fprintf(stderr,
+                   "korvane-cli: margins: die Stabilitaets-Tests gelten stets fuer den offenen "
+                   "Kreis G(s); --loop bleibt ohne Wirkung\n");
+  }
   const bool verboten = !s->ds.uefkt || s->ds.HatVariablenParameter();
   s->zufall.Saat(RECHNUNG_SAAT);
   const TStabilitaetsTest t = StabilitaetsTest(s->ds, s->zufall, meldungen);
@@ -67,10 +77,12 @@ int Reserven(const std::vector<std::string>& argumente) {
 }
 
 constexpr const char* HILFE_MARGINS =
-    "  margins DATEI [--json]\n"
+    "  margins DATEI [--json] [--loop LOOP]\n"
     "      Stabilitaets-Tests des offenen Kreises G(s): alle Amplituden- und Phasendurchtritte\n"
     "      mit Phasen- und Amplitudenreserve, die Totzeitreserve und das Urteil ueber den\n"
     "      geschlossenen Kreis aus den Nullstellen von N(s) + Z(s) (JSON: null = unendlich)\n"
+    "      --loop bleibt ohne Wirkung (mit einem Hinweis): die Tests gelten stets fuer den\n"
+    "      offenen Kreis\n"
     "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"
     "      Parameter; 3: Nullstellensuche gescheitert; Meldungen auf stderr";
 

@@ -4,6 +4,7 @@
 
 #include "befehl.h"
 #include "core/ablauf/rechnung.h"
+#include "core/kernel/kreis.h"
 #include "core/kernel/nullstelle.h"
 #include "core/kernel/polynom.h"
 #include "rechenargumente.h"
@@ -36,16 +37,19 @@ void TextWurzeln(const char* titel, const TNullstellenErgebnis& e) {
 
 int Wurzeln(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
-  const std::string fehler = ZerlegeAufruf(argumente, {"--json"}, aufruf);
+  const std::string fehler = ZerlegeAufruf(argumente, {"--json", "--loop", "--kreis"}, aufruf);
   if (!fehler.empty()) return Falsch("roots: " + fehler);
 
   MeldungenAufStrom meldungen(stderr);
   auto s = std::make_unique<Sitzung>();
   Startwerte(*s);
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  if (const std::string k = KreisEinstellen(aufruf, *s); !k.empty()) return Falsch("roots: " + k);
 
   s->zufall.Saat(RECHNUNG_SAAT);
-  const TUebertragungsfunktion tf = UebertragungsfunktionBilden(s->ds, meldungen);
+  TUebertragungsfunktion tf;
+  if (!UntersuchteFunktionBilden(s->ds, s->einstellungen.kreis, tf, meldungen))
+    return STATUS_RECHNUNG;
   // An all-zero numerator or denominator has no roots to look for.
   TNullstellenErgebnis zaehler, nenner;
   const bool nullpolynom = MP_IST_NULL(tf.Z) || MP_IST_NULL(tf.N);
@@ -66,15 +70,17 @@ int Wurzeln(const std::vector<std::string>& argumente) {
   return ok ? 0 : STATUS_RECHNUNG;
 }
 
-constexpr const char* HILFE_ROOTS =
-    "  roots DATEI [--json]\n"
-    "      Null- und Polstellen von G(s) bzw. A(s): Grad, Leitkoeffizient, OK und die\n"
-    "      Wurzeln in der Reihenfolge der Nullstellensuche\n"
-    "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 3: Nullstellensuche\n"
+const std::string HILFE_ROOTS =
+    std::string(
+        "  roots DATEI [--loop LOOP] [--json]\n"
+        "      Null- und Polstellen von G(s) bzw. A(s): Grad, Leitkoeffizient, OK und die\n"
+        "      Wurzeln in der Reihenfolge der Nullstellensuche\n") +
+    KREIS_HILFE +
+    "\n      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt; 3: Nullstellensuche\n"
     "      gescheitert; Meldungen auf stderr";
 
-Befehl regRoots("roots", HILFE_ROOTS, &Wurzeln);
-Befehl regWurzeln("wurzeln", "  wurzeln DATEI [--json]    wie roots", &Wurzeln);
+Befehl regRoots("roots", HILFE_ROOTS.c_str(), &Wurzeln);
+Befehl regWurzeln("wurzeln", "  wurzeln DATEI [--kreis KREIS] [--json]    wie roots", &Wurzeln);
 
 }  // namespace
 

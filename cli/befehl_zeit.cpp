@@ -64,8 +64,9 @@ int MonteCarloZeitAusgabe(const TKurvenSpeicher& k, int punkte, int kurven, bool
 
 int Zeit(const std::vector<std::string>& argumente) {
   Rechenaufruf aufruf;
-  const std::string fehler =
-      ZerlegeAufruf(argumente, {"--input", "--partial", "--montecarlo", "--csv", "--json"}, aufruf);
+  const std::string fehler = ZerlegeAufruf(
+      argumente, {"--input", "--partial", "--montecarlo", "--csv", "--json", "--loop", "--kreis"},
+      aufruf);
   if (!fehler.empty()) return Falsch("time: " + fehler);
   Signalart art = Signalart::Impuls;
   TEingangsbild bild;
@@ -86,6 +87,7 @@ int Zeit(const std::vector<std::string>& argumente) {
   Startwerte(*s);
   s->slotLeser = SlotLeser({});
   if (!LiesDatensatz(aufruf.datei, *s, meldungen)) return 2;
+  if (const std::string k = KreisEinstellen(aufruf, *s); !k.empty()) return Falsch("time: " + k);
   if (monteCarlo) {
     if (s->ds.HatVariablenParameter())
       return Falsch("time: --montecarlo nur ohne variablen Parameter");
@@ -131,24 +133,27 @@ int Zeit(const std::vector<std::string>& argumente) {
   return 0;
 }
 
-constexpr const char* HILFE_TIME =
-    "  time DATEI [--input SIGNAL] [--partial] [--montecarlo N,TOL] [--csv|--json]\n"
-    "      Zeitverlaeufe des Datensatzes: CSV t,a1[,a2,a3,a4] mit nzeit Zeilen\n"
-    "      (--partial: Gesamtsignal und alle Teilverlaeufe)\n"
-    "      --montecarlo N,TOL (nur mit --input step): Monte-Carlo-Analyse mit N Laeufen\n"
-    "      (10, 20, 30, 40, 50, 60, 80, 100, 200, 500) und Toleranz TOL (0.05 = +/- 5 %),\n"
-    "      CSV t,a1 (Nennwerte),a2..aN (Stichproben),a_max,a_min (Huellkurven),\n"
-    "      Zahlen in doppelter Genauigkeit\n"
-    "      SIGNAL: impulse (Vorgabe), step, ramp, sine:A,OMEGA,PHI (PHI in Grad),\n"
-    "      general:z2,z1,z0,n2,n1,n0\n"
-    "      (jeder Wert wie im Eingabefeld zwischen -1E+10 und +1E+10)\n"
-    "      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder beschaedigt;\n"
+const std::string HILFE_TIME =
+    std::string(
+        "  time DATEI [--input SIGNAL] [--partial] [--montecarlo N,TOL] [--loop LOOP]\n"
+        "       [--csv|--json]\n"
+        "      Zeitverlaeufe des Datensatzes: CSV t,a1[,a2,a3,a4] mit nzeit Zeilen\n"
+        "      (--partial: Gesamtsignal und alle Teilverlaeufe)\n"
+        "      --montecarlo N,TOL (nur mit --input step): Monte-Carlo-Analyse mit N Laeufen\n"
+        "      (10, 20, 30, 40, 50, 60, 80, 100, 200, 500) und Toleranz TOL (0.05 = +/- 5 %),\n"
+        "      CSV t,a1 (Nennwerte),a2..aN (Stichproben),a_max,a_min (Huellkurven),\n"
+        "      Zahlen in doppelter Genauigkeit\n"
+        "      SIGNAL: impulse (Vorgabe), step, ramp, sine:A,OMEGA,PHI (PHI in Grad),\n"
+        "      general:z2,z1,z0,n2,n1,n0\n"
+        "      (jeder Wert wie im Eingabefeld zwischen -1E+10 und +1E+10)\n") +
+    KREIS_HILFE +
+    "\n      Status 2: Aufruf falsch oder Signal abgelehnt, Datei fehlt oder beschaedigt;\n"
     "      3: Nullstellensuche gescheitert; Meldungen auf stderr";
 constexpr const char* HILFE_ZEIT =
     "  zeit DATEI [--input impuls|sprung|rampe|sinus:A,OMEGA,PHI|allgemein:...] [--partial]\n"
-    "       [--montecarlo N,TOL] [--csv|--json]    wie time";
+    "       [--montecarlo N,TOL] [--kreis KREIS] [--csv|--json]    wie time";
 
-Befehl regTime("time", HILFE_TIME, &Zeit);
+Befehl regTime("time", HILFE_TIME.c_str(), &Zeit);
 Befehl regZeit("zeit", HILFE_ZEIT, &Zeit);
 
 }  // namespace

@@ -78,6 +78,11 @@ std::string ZerlegeAufruf(const std::vector<std::string>& argumente,
       aufruf.montecarlo = argumente[++i];
       continue;
     }
+    if (a == "--loop" || a == "--kreis") {
+      if (i + 1 >= argumente.size()) return a + " braucht open, closed oder sensitivity";
+      aufruf.kreis = argumente[++i];
+      continue;
+    }
     if (a == "--json") aufruf.json = true;
     aufruf.schalter.push_back(a);
   }
@@ -127,6 +132,32 @@ std::string LiesSignal(const std::string& text, Signalart& art, TEingangsbild& b
     return "unbekanntes Signal '" + text + "'";
   }
   bild = Eingangsbild(art, Einstellungen{});
+  return {};
+}
+
+std::string LiesKreis(const std::string& text, Kreisverhalten& kreis) {
+  if (text == "open" || text == "offen") {
+    kreis = Kreisverhalten::Offen;
+  } else if (text == "closed" || text == "geschlossen") {
+    kreis = Kreisverhalten::Fuehrung;
+  } else if (text == "sensitivity" || text == "stoerung") {
+    kreis = Kreisverhalten::Stoerung;
+  } else {
+    return "--loop erwartet open, closed oder sensitivity (--kreis offen, geschlossen oder "
+           "stoerung), nicht '" +
+           text + "'";
+  }
+  return {};
+}
+
+std::string KreisEinstellen(const Rechenaufruf& aufruf, Sitzung& s) {
+  if (aufruf.kreis.empty()) return {};
+  Kreisverhalten kreis = Kreisverhalten::Offen;
+  if (std::string fehler = LiesKreis(aufruf.kreis, kreis); !fehler.empty()) return fehler;
+  if (kreis != Kreisverhalten::Offen && !s.ds.uefkt)
+    return "--loop gilt nur fuer eine Uebertragungsfunktion G(s), der Datensatz enthaelt die "
+           "Bildfunktion A(s)";
+  s.einstellungen.kreis = kreis;
   return {};
 }
 

@@ -21,6 +21,7 @@ struct Rechenaufruf {
   std::vector<std::string> schalter;  // every argument after the file
   std::string signal = "impulse";     // value of --input
   std::string montecarlo;             // value of --montecarlo (empty: none)
+  std::string kreis;                  // value of --loop or --kreis (empty: the open loop)
   bool json = false;
   bool Hat(const std::string& name) const;
 };
@@ -44,6 +45,20 @@ std::string SignalwertePruefen(const std::string& liste, std::vector<long double
 // N,TOL of --montecarlo: N one of the Monte-Carlo panel's counts (10 ... 500), TOL a relative
 // tolerance 0 < TOL < 1 (0.05 for +/- 5 %). An empty text on success.
 std::string LiesMonteCarlo(const std::string& text, int& anzahl, long double& toleranz);
+
+// The switches that choose the function under study: --loop open|closed|sensitivity and its
+// German twin --kreis offen|geschlossen|stoerung (both take every value).
+inline const std::vector<std::string> KREIS_SCHALTER = {"--loop", "--kreis"};
+// Usage line of the two switches for the help texts.
+inline constexpr const char* KREIS_HILFE =
+    "      --loop open|closed|sensitivity (auch --kreis offen|geschlossen|stoerung): der\n"
+    "      offene Kreis G(s) (Vorgabe), das Fuehrungsverhalten T(s) = G(s)/(1 + G(s)) oder\n"
+    "      das Stoerverhalten S(s) = 1/(1 + G(s)) des geschlossenen Kreises (nur mit G(s))";
+// The value of --loop/--kreis; an empty text on success, else the complaint.
+std::string LiesKreis(const std::string& text, Kreisverhalten& kreis);
+// Applies --loop/--kreis of `aufruf` to the session whose data set has been read: the complaint
+// when the value is unknown or the data set holds an image function A(s), else empty.
+std::string KreisEinstellen(const Rechenaufruf& aufruf, Sitzung& s);
 
 // Switches a session to a Monte-Carlo run of `anzahl` curves "mit Toleranz(en)".
 void MonteCarloEinstellen(Sitzung& s, int anzahl, long double toleranz);

@@ -66,10 +66,13 @@ void Kopf(TBildKontext& k) {
                         streifen + " * " + streifen + "   STREIFEN ÜBER DER s- EBENE",
                     k.farben.vordergrund);
   s.einstellungen.Bildueberschrift =
-      s.ds.uefkt ? "PSEUDO 3-D-BILD DES BETRAGES VON G(s)=A(s)/E(s)  ALS FUNKTION VON s = SIGMA "
-                   "+ j OMEGA"
-                 : "PSEUDO 3-D-BILD DES BETRAGES VON  A ( s )  ALS FUNKTION VON s = SIGMA + j "
-                   "OMEGA";
+      UntersuchterKreis(s) != Kreisverhalten::Offen
+          ? "PSEUDO 3-D-BILD DES BETRAGES  " + KreisName(UntersuchterKreis(s)) + "  " +
+                KreisFormel(UntersuchterKreis(s))
+      : s.ds.uefkt ? "PSEUDO 3-D-BILD DES BETRAGES VON G(s)=A(s)/E(s)  ALS FUNKTION VON s = SIGMA "
+                     "+ j OMEGA"
+                   : "PSEUDO 3-D-BILD DES BETRAGES VON  A ( s )  ALS FUNKTION VON s = SIGMA + j "
+                     "OMEGA";
   ZeichneZweiteLeiste(lw, k.farben);
   ZeigeVariationslegende(lw, k.farben, s, true);
   LoescheCursorzeile(lw, k.farben);

@@ -132,8 +132,9 @@ void ZeigePartialbrueche(TBildKontext& k) {
   const TPartialbruchzerlegung& pbz = r.pbz;
   Leinwand& lw = k.lw;
   ZeitanzeigeBeginnen(k, Ansicht::Partialbrueche,
-                      "ANGEZEIGT WIRD DIE   PARTIAL - BRUCH - ZERLEGUNG    DER BILDFUNKTION    "
-                      "A ( s )");
+                      MitKreisFormel(UntersuchterKreis(k.s),
+                                     "ANGEZEIGT WIRD DIE   PARTIAL - BRUCH - ZERLEGUNG    DER "
+                                     "BILDFUNKTION    A ( s )"));
   lw.schrift.farbe = k.farben.Kurvenfarbe(1);
   lw.TextOut(200, 60, "A ( s ) = ");
   lw.schrift.farbe = k.farben.vordergrund;

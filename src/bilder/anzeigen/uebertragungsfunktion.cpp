@@ -93,8 +93,11 @@ bool ZeigeUebertragungsfunktion(TBildKontext& k) {
   s.CursorAn = false;
   s.BlockbildAngezeigt = false;
   s.Neuzeichnen_nach_Anzeige = true;
-  s.einstellungen.Bildueberschrift = s.ds.uefkt ? "ANZEIGE DER ÜBERTRAGUNGS- FUNKTION  G( s )"
-                                                : "ANZEIGE DER BILDFUNKTION  A( s )";
+  const Kreisverhalten kreis = UntersuchterKreis(s);
+  s.einstellungen.Bildueberschrift =
+      !s.ds.uefkt ? "ANZEIGE DER BILDFUNKTION  A( s )"
+                  : KreisUeberschrift(kreis, "ANZEIGE DER ÜBERTRAGUNGS- FUNKTION  G( s )",
+                                      "ANZEIGE  " + KreisName(kreis));
   // No option panel: every button hidden.
   k.plot.Optionen.Zeile({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   k.plot.Statustext = ZurueckZurGrafik(Farbwort(k.farben));
@@ -110,6 +113,8 @@ bool ZeigeUebertragungsfunktion(TBildKontext& k) {
                           "A N O R D N U N G"
                         : "G E S A M T - B I L D F U N K T I O N    D E R    A N O R D N U N G");
   lw.schrift.hoehe = -12;
+  if (kreis != Kreisverhalten::Offen)
+    lw.TextOut(200, 75, KreisName(kreis) + "  DES GESCHLOSSENEN KREISES :  " + KreisFormel(kreis));
   Summenform(k);
   Produktform(k);
   FesteTeilung(lw, false);

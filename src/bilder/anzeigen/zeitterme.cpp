@@ -61,8 +61,9 @@ void ZeigeZeitterme(TBildKontext& k) {
   const Rechenergebnis& r = k.s.ergebnis;
   Leinwand& lw = k.lw;
   ZeitanzeigeBeginnen(k, Ansicht::Zeitterme,
-                      "ANGEZEIGT  WERDEN  DIE    B E S T A N D T E I L E   DER  Z E I T - F U N "
-                      "K T I O N     DES  SIGNALS    a ( t )");
+                      MitKreisFormel(UntersuchterKreis(k.s),
+                                     "ANGEZEIGT  WERDEN  DIE    B E S T A N D T E I L E   DER  Z "
+                                     "E I T - F U N K T I O N     DES  SIGNALS    a ( t )"));
   FesteTeilung(lw, true);
   lw.schrift.farbe = k.farben.Kurvenfarbe(1);
   lw.TextOut(205, 85, "a ( t )");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilder/blockbild/kreisbild.h"
 #include "core/model/katalog.h"
 #include "core/plattform/zahltext.h"
 
@@ -31,7 +32,7 @@ void Eingang(Leinwand& lw) {
   Linie(lw, 253, 340, 242, 351);
 }
 
-void Ausgang(Leinwand& lw, bool uefkt) {
+void Ausgang(Leinwand& lw, bool uefkt, Kreisverhalten kreis) {
   // Drawn twice, as it always was; the second pass changes nothing.
   lw.Rectangle(850, 250, 971, 381);
   lw.Rectangle(850, 250, 971, 381);
@@ -39,7 +40,7 @@ void Ausgang(Leinwand& lw, bool uefkt) {
   lw.TextOut(870, 273, "    SIGNAL");
   Linie(lw, 850, 295, 970, 295);
   if (uefkt)
-    lw.TextOut(860, 330, "A(s)=E(s)·G(s)");
+    lw.TextOut(860, 330, std::string("A(s)=E(s)·") + KreisFormel(kreis).substr(0, 4));
   else
     lw.TextOut(890, 330, "A ( s )");
 }
@@ -134,7 +135,8 @@ std::string Parameterwerttext(long double wert) {
   return (std::signbit(wert) ? "-" : "+") + Format("%.6e", std::fabs(wert));
 }
 
-void ZeichneBlockbild(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema) {
+void ZeichneBlockbild(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema,
+                      Kreisverhalten kreis) {
   const int alteHoehe = lw.schrift.hoehe;
   lw.stift.farbe = schema.vordergrund;
   lw.stift.breite = 3;
@@ -144,20 +146,23 @@ void ZeichneBlockbild(Leinwand& lw, const TDatensatz& ds, const TFarbschema& sch
   lw.schrift.hoehe = -15;
 
   if (ds.uefkt) Eingang(lw);
-  Ausgang(lw, ds.uefkt);
+  if (!ds.uefkt) kreis = Kreisverhalten::Offen;
+  Ausgang(lw, ds.uefkt, kreis);
   System(lw, ds.uefkt);
   for (int i = 1; i <= KREISBLOECKE; ++i) Block(lw, ds, i);
   AusgangsPfeil(lw);
+  ZeichneRueckfuehrung(lw, kreis, schema);
 
   lw.schrift.hoehe = alteHoehe;
 }
 
-void BlockbildZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema) {
+void BlockbildZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema,
+                     Kreisverhalten kreis) {
   lw.KeinClip();
   lw.Leeren(schema.hintergrund);
   lw.pinsel = {schema.hintergrund, PinselStil::Voll};
   lw.schrift = {"Arial", -12, false, schema.vordergrund, false};
-  ZeichneBlockbild(lw, ds, schema);
+  ZeichneBlockbild(lw, ds, schema, kreis);
 }
 
 void TeilfunktionenZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema) {
@@ -176,7 +181,7 @@ void TeilfunktionenZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema&
 }
 
 void BlockbildZeigen(Leinwand& lw, const Sitzung& s) {
-  BlockbildZeigen(lw, s.ds, Farbschema(s.HellerGrund, s.Farbanzeige));
+  BlockbildZeigen(lw, s.ds, Farbschema(s.HellerGrund, s.Farbanzeige), UntersuchterKreis(s));
 }
 
 void TeilfunktionenZeigen(Leinwand& lw, const Sitzung& s) {

@@ -27,13 +27,16 @@ std::string TeilfunktionenStatustext(const TFarbschema& schema);
 // The canvas part of "show block diagram": clears the canvas in the window
 // colour, sets the canvas font (Arial, -12, foreground colour), pen and brush,
 // and draws the block diagram.
-void BlockbildZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema);
+// With a closed loop chosen (G(s) mode only) the diagram shows it closed.
+void BlockbildZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema,
+                     Kreisverhalten kreis = Kreisverhalten::Offen);
 
 // Draws the block diagram: the input box and arrow (G(s) mode only), the output
 // box, the system box with its title, the four block boxes with their type
 // names, the variable-parameter mark and the output arrow. Uses the current
 // font name; the font height is 15 pixels while drawing and restored afterwards.
-void ZeichneBlockbild(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema);
+void ZeichneBlockbild(Leinwand& lw, const TDatensatz& ds, const TFarbschema& schema,
+                      Kreisverhalten kreis = Kreisverhalten::Offen);
 
 // The canvas part of "show current blocks": clears the canvas and lists the
 // parameters of blocks 1..4, and the four values of the variable parameter
@@ -44,7 +47,8 @@ void TeilfunktionenZeigen(Leinwand& lw, const TDatensatz& ds, const TFarbschema&
 // magnitude ("-5.000000E-001"), or " 0.00000" for exactly 0.
 std::string Parameterwerttext(long double wert);
 
-// The same for the session's data set, in the colour scheme of its display flags.
+// The same for the session's data set, in the colour scheme of its display flags, with the
+// loop as chosen.
 void BlockbildZeigen(Leinwand& lw, const Sitzung& s);
 void TeilfunktionenZeigen(Leinwand& lw, const Sitzung& s);
 

@@ -112,7 +112,10 @@ bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
   Rahmen(k, STABILITAETS_TITEL,
          "O F F E N E R   K R E I S   G( s )   U N D   G E S C H L O S S E N E R   K R E I S "
          "  G( s ) / ( 1 + G( s ) )",
-         "STABILITÄTS-TESTS [ EXAKT AUS DEN NULLSTELLEN, OMEGA AUF 1E-12 GENAU ]",
+         // The tests belong to the open loop whatever the pictures show; the heading says so.
+         UntersuchterKreis(k.s) == Kreisverhalten::Offen
+             ? "STABILITÄTS-TESTS [ EXAKT AUS DEN NULLSTELLEN, OMEGA AUF 1E-12 GENAU ]"
+             : "STABILITÄTS-TESTS  STETS AM OFFENEN KREIS  G(s)  [ EXAKT, OMEGA AUF 1E-12 GENAU ]",
          "STABILITÄTS-TESTS DES OFFENEN UND DES GESCHLOSSENEN KREISES");
   Leinwand& lw = k.lw;
   lw.stift.farbe = k.farben.vordergrund;
@@ -129,15 +132,19 @@ bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
 }
 
 bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
-  const TKennwertRechnung r = SprungKennwerteRechnung(k.s.ds, k.s.zufall, k.meldungen);
+  const Kreisverhalten kreis = UntersuchterKreis(k.s);
+  const TKennwertRechnung r = SprungKennwerteRechnung(k.s.ds, k.s.zufall, k.meldungen, kreis);
   if (!r.ok) return false;
   k.plot.Kennwerte = r.werte;
   k.plot.Kennwertmarken = r.werte.gueltig;
   Rahmen(k, KENNWERTE_TITEL,
          "E X A K T   A U F   D E R   Z E I T F U N K T I O N   ( U N A B H Ä N G I G   V O M  "
          " Z E I T G I T T E R )",
-         "KENNWERTE DER EINHEITS-SPRUNG-ANTWORT [ AUF 1E-12 GENAU ]",
-         "KENNWERTE DER EINHEITS-SPRUNG-ANTWORT");
+         kreis == Kreisverhalten::Offen
+             ? "KENNWERTE DER EINHEITS-SPRUNG-ANTWORT [ AUF 1E-12 GENAU ]"
+             : "KENNWERTE DER " + KreisZeitUeberschrift(kreis, 2) + "  [ AUF 1E-12 GENAU ]",
+         kreis == Kreisverhalten::Offen ? "KENNWERTE DER EINHEITS-SPRUNG-ANTWORT"
+                                        : "KENNWERTE DER " + KreisZeitUeberschrift(kreis, 2));
   k.lw.schrift.name = "Letter Gothic";
   k.lw.schrift.festeTeilung = true;
   Spalte(k, 10, KennwertZeilen(r));

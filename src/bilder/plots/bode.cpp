@@ -385,12 +385,16 @@ void BodeZeichnen(TBildKontext& k) {
   }
   ZeichneReservenmarken(k);
 
-  ZeichneKopfleiste(lw, k.farben, BodeUeberschrift(plot.Polygonzug, punkte),
+  ZeichneKopfleiste(lw, k.farben,
+                    MitKreisFormel(UntersuchterKreis(s), BodeUeberschrift(plot.Polygonzug, punkte)),
                     plot.Polygonzug ? Rot(k.farben) : k.farben.vordergrund);
   s.einstellungen.Bildueberschrift =
       s.KurvenAnzahl < 0
           ? Datensatznummern(s)
-          : "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH";
+          : KreisUeberschrift(
+                UntersuchterKreis(s),
+                "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH",
+                "BODE-DIAGRAMM  " + KreisName(UntersuchterKreis(s)));
   // The second strip holds the cursor read-outs of the previous picture otherwise.
   ZeichneZweiteLeiste(lw, k.farben);
   ZeigeVariationslegende(lw, k.farben, s, true);

@@ -104,10 +104,13 @@ void NicholsZeichnen(TBildKontext& k) {
   const int punkte = EbenenbildBeginnen(k, Ansicht::Nichols, "Betrags-Bereich", "Winkel-Bereich");
   ZeichneKopfleiste(
       lw, k.farben,
-      "NICHOLS- DIAGRAMM    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN",
+      MitKreisFormel(UntersuchterKreis(s), "NICHOLS- DIAGRAMM    berechnet  an " +
+                                               std::to_string(punkte) + " FREQUENZPUNKTEN"),
       k.farben.vordergrund);
-  s.einstellungen.Bildueberschrift =
-      "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH";
+  s.einstellungen.Bildueberschrift = KreisUeberschrift(
+      UntersuchterKreis(s),
+      "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH",
+      "NICHOLS-DIAGRAMM  " + KreisName(UntersuchterKreis(s)));
   ZeigeVariationslegende(lw, k.farben, s, true);
   LoescheCursorzeile(lw, k.farben);
   Grundzustand(lw, k.farben);

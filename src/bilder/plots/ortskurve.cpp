@@ -194,11 +194,15 @@ void OrtskurveZeichnen(TBildKontext& k) {
   TPlotZustand& plot = k.plot;
   const int punkte =
       EbenenbildBeginnen(k, Ansicht::Ortskurve, "Realteil-Bereich", "Imag.Teil-Bereich");
-  ZeichneKopfleiste(lw, k.farben,
-                    "ORTSKURVE    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN",
-                    k.farben.vordergrund);
-  s.einstellungen.Bildueberschrift =
-      "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH";
+  ZeichneKopfleiste(
+      lw, k.farben,
+      MitKreisFormel(UntersuchterKreis(s),
+                     "ORTSKURVE    berechnet  an " + std::to_string(punkte) + " FREQUENZPUNKTEN"),
+      k.farben.vordergrund);
+  s.einstellungen.Bildueberschrift = KreisUeberschrift(
+      UntersuchterKreis(s),
+      "AUSWERTUNG DES EINGESCHWUNGENEN ZUSTANDES DER ANORDNUNG IM FREQUENZBEREICH",
+      "ORTSKURVE  " + KreisName(UntersuchterKreis(s)));
   ZeigeVariationslegende(lw, k.farben, s, true);
   LoescheCursorzeile(lw, k.farben);
   Grundzustand(lw, k.farben);

@@ -270,11 +270,16 @@ bool ZeichnePNPlan(TBildKontext& k) {
   Grundzustand(lw, k.farben);
   ZeichneZweiteLeiste(lw, k.farben);
   Symbollegende(lw);
+  const Kreisverhalten kreis = UntersuchterKreis(s);
   ZeichneKopfleiste(lw, k.farben,
-                    "LAGE DER POL- UND NULLSTELLEN  DER ÜBERTRAGUNGS- FUNKTION  G ( s )   DES "
-                    "REGELKREISES   IN DER  s- EBENE  [ s = SIGMA + j OMEGA ] ",
+                    KreisUeberschrift(kreis,
+                                      "LAGE DER POL- UND NULLSTELLEN  DER ÜBERTRAGUNGS- FUNKTION  "
+                                      "G ( s )   DES REGELKREISES   IN DER  s- EBENE  [ s = SIGMA "
+                                      "+ j OMEGA ] ",
+                                      "LAGE DER POL- UND NULLSTELLEN  IN DER  s- EBENE  VON"),
                     k.farben.vordergrund);
-  s.einstellungen.Bildueberschrift = "PLAN DER POL- UND NULLSTELLEN";
+  s.einstellungen.Bildueberschrift = KreisUeberschrift(
+      kreis, "PLAN DER POL- UND NULLSTELLEN", "PLAN DER POL- UND NULLSTELLEN  " + KreisName(kreis));
   ZeigeVariationslegende(lw, k.farben, s, false);
   LoescheCursorzeile(lw, k.farben);
   Grundzustand(lw, k.farben);

@@ -239,9 +239,12 @@ void ZeitverlaufZeichnen(TBildKontext& k) {
     plot.Optionen.Knopfzustand(OK_BFKT5) = KZ_FREI;
     plot.Optionen.Beschriftung(OK_BFKT5) = "Kennwerte";
   }
-  plot.Statustext = s.MonteCarloAktiv ? "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  "
-                                        "DIE EINHEITS- SPRUNG- ANTWORT"
-                                      : std::string();
+  const Kreisverhalten kreis = UntersuchterKreis(s);
+  const std::string mcText = "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE ";
+  plot.Statustext = !s.MonteCarloAktiv ? std::string()
+                    : kreis == Kreisverhalten::Offen
+                        ? mcText + "EINHEITS- SPRUNG- ANTWORT"
+                        : mcText + KreisVorsilbe(kreis) + "SPRUNGANTWORT  " + KreisFormel(kreis);
 
   const TYBereich y = ZeitYBereich(plot.ZeitY, s.kurven.Zeitwerte);
   plot.Feld = r;
@@ -269,12 +272,18 @@ void ZeitverlaufZeichnen(TBildKontext& k) {
 
   if (!s.ergebnis.Zeitfunktion_gueltig) Warnkasten(k, r);
 
-  ZeichneKopfleiste(lw, k.farben, ZeitUeberschrift(plot.Zeitverlauf_Art, s.ds.uefkt, punkte),
+  ZeichneKopfleiste(lw, k.farben,
+                    kreis == Kreisverhalten::Offen
+                        ? ZeitUeberschrift(plot.Zeitverlauf_Art, s.ds.uefkt, punkte)
+                        : KreisZeitUeberschrift(kreis, plot.Zeitverlauf_Art) + "    an " +
+                              std::to_string(punkte) + " ZEITPUNKTEN",
                     k.farben.vordergrund,
                     s.Teilverlaeufe ? "Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE"
                                     : std::string());
-  s.einstellungen.Bildueberschrift =
-      MehrereDatensaetze(s) ? Datensatznummern(s) : "AUSGANGSSIGNAL IM ZEITBEREICH";
+  s.einstellungen.Bildueberschrift = MehrereDatensaetze(s) ? Datensatznummern(s)
+                                     : kreis == Kreisverhalten::Offen
+                                         ? "AUSGANGSSIGNAL IM ZEITBEREICH"
+                                         : KreisZeitUeberschrift(kreis, plot.Zeitverlauf_Art);
   ZeichneZweiteLeiste(lw, k.farben);
   ZeigeVariationslegende(lw, k.farben, s, true);
   LoescheCursorzeile(lw, k.farben);

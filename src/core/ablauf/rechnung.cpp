@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ablauf/sitzung.h"
+#include "core/kernel/kreis.h"
 #include "core/kernel/polynom.h"
 #include "core/plattform/meldungen.h"
 
@@ -64,6 +65,19 @@ bool Gescheitert(Sitzung& s, bool zeit, Meldungen& meldungen) {
   return false;
 }
 
+// A closed loop that had to be refused (its message is shown): the flag the picture tests.
+bool Abgelehnt(Sitzung& s, bool zeit) {
+  if (zeit) s.ergebnis.RechnungOK = false;
+  s.ergebnis.NullstellenOK = false;
+  return false;
+}
+
+// Z/N of the function the pictures show: the loop as assembled, or closed as chosen.
+bool FunktionBilden(Sitzung& s, bool zeit, TUebertragungsfunktion& tf, Meldungen& meldungen) {
+  if (UntersuchteFunktionBilden(s.ds, s.einstellungen.kreis, tf, meldungen)) return true;
+  return Abgelehnt(s, zeit);
+}
+
 // Zeros and poles of Z/N into the results; false (reported) when a search failed.
 bool WurzelnSuchen(Sitzung& s, const TPolynom& zaehler, const TPolynom& nenner, bool zeit,
                    Meldungen& meldungen) {
@@ -84,7 +98,8 @@ bool WurzelnSuchen(Sitzung& s, const TPolynom& zaehler, const TPolynom& nenner, 
 bool Zeitkurve(Sitzung& s, const TEingangsbild& eingang, int k, const TZeitgitter& gitter,
                Meldungen& meldungen) {
   Rechenergebnis& r = s.ergebnis;
-  const TUebertragungsfunktion tf = UebertragungsfunktionBilden(s.ds, meldungen);
+  TUebertragungsfunktion tf;
+  if (!FunktionBilden(s, true, tf, meldungen)) return false;
   const TPolynom Ez = AusKoeffizienten(eingang.z), En = AusKoeffizienten(eingang.n);
   if (MP_IST_NULL(tf.Z) || MP_IST_NULL(tf.N) || MP_IST_NULL(Ez) || MP_IST_NULL(En))
     return Gescheitert(s, true, meldungen);
@@ -116,7 +131,8 @@ bool Zeitkurve(Sitzung& s, const TEingangsbild& eingang, int k, const TZeitgitte
 // Roots of curve k; its zeros, poles and gains are appended to `formen` for the evaluation.
 bool Frequenzkurve(Sitzung& s, std::vector<TWurzelform>& formen, Meldungen& meldungen) {
   Rechenergebnis& r = s.ergebnis;
-  const TUebertragungsfunktion tf = UebertragungsfunktionBilden(s.ds, meldungen);
+  TUebertragungsfunktion tf;
+  if (!FunktionBilden(s, false, tf, meldungen)) return false;
   if (!WurzelnSuchen(s, tf.Z, tf.N, false, meldungen)) return false;
 
   TWurzelform g;
@@ -339,7 +355,8 @@ bool PnPlanRechnung(Sitzung& s, Meldungen& meldungen) {
   Blocktabellenwaechter waechter(s.ds, variabel, nullptr);
   for (int k = 1; k <= anzahl; ++k) {
     if (variabel) s.ds.VariablerParameter() = s.ds.varwert(k);
-    const TUebertragungsfunktion tf = UebertragungsfunktionBilden(s.ds, meldungen);
+    TUebertragungsfunktion tf;
+    if (!FunktionBilden(s, false, tf, meldungen)) return false;
     if (!WurzelnSuchen(s, tf.Z, tf.N, false, meldungen)) return false;
     TPnKurve& plan = r.pnplan.Kurve(k);
     plan.Nz = r.zaehler.Grad;

@@ -88,6 +88,12 @@ struct Sitzung {
   TWurzelort wurzelort;
 };
 
+// The function the pictures show: the choice of the settings with a transfer function G(s), the
+// image function itself with A(s).
+inline Kreisverhalten UntersuchterKreis(const Sitzung& s) {
+  return s.ds.uefkt ? s.einstellungen.kreis : Kreisverhalten::Offen;
+}
+
 // Start-up defaults of the data set (stamped with the session's clock) and of
 // every run-time setting and main-window flag. Later members that need a
 // start value of their own get it here too.

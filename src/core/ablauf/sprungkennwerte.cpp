@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ablauf/rechnung.h"
+#include "core/kernel/kreis.h"
 #include "core/kernel/nullstelle.h"
 #include "core/kernel/partialbruch.h"
 #include "core/kernel/polynom.h"
@@ -27,7 +28,7 @@ std::string KennwerteVerbotVariation() {
 }
 
 TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
-                                          Meldungen& meldungen) {
+                                          Meldungen& meldungen, Kreisverhalten kreis) {
   TKennwertRechnung k;
   if (!ds.uefkt) {
     meldungen.Information(KennwerteVerbotAs());
@@ -37,7 +38,8 @@ TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
     meldungen.Information(KennwerteVerbotVariation());
     return k;
   }
-  const TUebertragungsfunktion tf = UebertragungsfunktionBilden(ds, meldungen);
+  TUebertragungsfunktion tf;
+  if (!UntersuchteFunktionBilden(ds, kreis, tf, meldungen)) return k;
   if (MP_IST_NULL(tf.Z) || MP_IST_NULL(tf.N)) {
     MeldeNullstellenFehler(meldungen);
     return k;

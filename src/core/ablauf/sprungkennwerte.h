@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kernel/kennwerte.h"
+#include "core/model/kreisverhalten.h"
 
 namespace korvane {
 
@@ -25,7 +26,9 @@ struct TKennwertRechnung {
   TSprungKennwerte werte;  // valid only with a final value other than 0
 };
 
+// `kreis`: the step of the open loop G(s) or of the loop closed as chosen.
 TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
-                                          Meldungen& meldungen);
+                                          Meldungen& meldungen,
+                                          Kreisverhalten kreis = Kreisverhalten::Offen);
 
 }  // namespace korvane

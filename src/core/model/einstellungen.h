@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/datensatz.h"
+#include "core/model/kreisverhalten.h"
 
 namespace korvane {
 
@@ -43,6 +44,9 @@ struct Einstellungen {
   bool MC_mitToleranz = false;      // "mit Toleranz(en)" chosen in the Monte-Carlo panel
 
   std::array<long double, VARWERTE> varvorgabe = VARVORGABE;
+  // The function the pictures of G(s) show: the open loop (at start) or the closed loop.
+  Kreisverhalten kreis = Kreisverhalten::Offen;
+
   int aktblock = 0;   // block open in the entry window; 0 until a block is clicked
   int typgruppe = 1;  // type group offered by the entry window
 };

@@ -22,10 +22,12 @@
 #include <cstdlib>
 
 #include "bilder/blockbild/blockbild.h"
+#include "bilder/blockbild/kreisbild.h"
 #include "bilder/leinwand/leinwand_schrift.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
 #include "fenster/haupt/bildausgabe.h"
+#include "fenster/haupt/kreiswahl.h"
 #include "fenster/montecarlo/montecarlofeld.h"
 
 namespace korvane {
@@ -181,6 +183,7 @@ void Hauptfenster::MenueVorspann() {
   rgHide_->hide();
   poptionen_->hide();
   rgUefkt_->hide();
+  rgKreis_->hide();
   ZeigeLeermenues(false);
   leinwand().schrift = {"Arial", -12, false, schema_.vordergrund};
 }
@@ -309,6 +312,9 @@ void Hauptfenster::ZeigeBlockbild() {
   SetzeLinienwahlZurueck();
   rgHide_->hide();
   rgUefkt_->show();
+  // The closed loop is a choice for a transfer function only.
+  rgKreis_->Zeige(s_.einstellungen.kreis);
+  rgKreis_->setVisible(s_.ds.uefkt);
   s_.BlockbildAngezeigt = true;
   s_.CursorAn = false;
   pcursor1_->hide();
@@ -317,14 +323,16 @@ void Hauptfenster::ZeigeBlockbild() {
   leinwand().KeinClip();
   leinwand().Leeren(schema_.hintergrund);
   poptionen_->hide();
-  s_.einstellungen.Bildueberschrift = BLOCKBILD_UEBERSCHRIFT;
-  eUeber_->setText(QString::fromUtf8(BLOCKBILD_UEBERSCHRIFT));
+  s_.einstellungen.Bildueberschrift = UntersuchterKreis(s_) == Kreisverhalten::Offen
+                                          ? std::string(BLOCKBILD_UEBERSCHRIFT)
+                                          : KreisBlockbildUeberschrift(UntersuchterKreis(s_));
+  eUeber_->setText(Q(s_.einstellungen.Bildueberschrift));
   bInvertieren_->show();
   statusBar_->show();
   SetzeStatustext(QString::fromUtf8(BLOCKBILD_STATUSTEXT));
   pdatenUeber_->show();
   punten_->show();
-  BlockbildZeigen(leinwand(), s_.ds, schema_);
+  BlockbildZeigen(leinwand(), s_.ds, schema_, UntersuchterKreis(s_));
   BildZeigen();
 }
 
@@ -508,7 +516,8 @@ void Hauptfenster::NeuesBild() {
   s_.TeilfunktionenAngezeigt = false;
   s_.CursorAn = false;
   for (QWidget* w : {static_cast<QWidget*>(punten_), static_cast<QWidget*>(pcursor1_),
-                     static_cast<QWidget*>(pcursor2_), static_cast<QWidget*>(rgUefkt_)})
+                     static_cast<QWidget*>(pcursor2_), static_cast<QWidget*>(rgUefkt_),
+                     static_cast<QWidget*>(rgKreis_)})
     w->hide();
   HeaderFokusAbgeben();
   ZeigeOptionen();

@@ -43,7 +43,8 @@ class QPushButton;
 
 namespace korvane {
 class MonteCarloFeld;
-}
+class Kreiswahl;
+}  // namespace korvane
 
 namespace korvane {
 
@@ -222,6 +223,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   QLabel* statusBar_ = nullptr;
   QGroupBox* rgUefkt_ = nullptr;
   QButtonGroup* uefktGruppe_ = nullptr;
+  Kreiswahl* rgKreis_ = nullptr;
   QGroupBox* rgHide_ = nullptr;
   QButtonGroup* hideGruppe_ = nullptr;
   QFrame* poptionen_ = nullptr;

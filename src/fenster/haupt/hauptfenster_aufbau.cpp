@@ -25,6 +25,7 @@
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
 #include "fenster/haupt/hauptfenster.h"
+#include "fenster/haupt/kreiswahl.h"
 #include "fenster/montecarlo/montecarlofeld.h"
 
 namespace korvane {
@@ -221,6 +222,11 @@ void Hauptfenster::BaueRadiogruppen() {
   }
   uefktGruppe_->button(s_.ds.uefkt ? 1 : 0)->setChecked(true);
   connect(uefktGruppe_, &QButtonGroup::idClicked, this, [this](int i) { RG_uefktClick(i); });
+  rgKreis_ = new Kreiswahl(flaeche_, [this](Kreisverhalten k) {
+    s_.einstellungen.kreis = k;
+    ZeigeBlockbild();
+  });
+  rgKreis_->Zeige(s_.einstellungen.kreis);
 
   rgHide_ = new QGroupBox(" Linien zeichnen ", flaeche_);
   rgHide_->setObjectName("RG_hide");
@@ -342,7 +348,8 @@ void Hauptfenster::FarbenAnwenden() {
                      static_cast<QWidget*>(poptionen_), static_cast<QWidget*>(pcursor1_),
                      static_cast<QWidget*>(pcursor2_), static_cast<QWidget*>(pmontecarlo_)})
     faerbe(w, panel, vorn);
-  for (QWidget* w : {static_cast<QWidget*>(rgUefkt_), static_cast<QWidget*>(rgHide_)})
+  for (QWidget* w : {static_cast<QWidget*>(rgUefkt_), static_cast<QWidget*>(rgHide_),
+                     static_cast<QWidget*>(rgKreis_)})
     faerbe(w, grund, vorn);
   faerbe(statusBar_, Qt_(schema_.statusleiste), Qt::black);
 
