@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/datei/dateiersatz.h"
+#include "core/plattform/dateiersatz.h"
 
 namespace korvane {
 

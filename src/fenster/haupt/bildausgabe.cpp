@@ -15,7 +15,7 @@
 #include "bilder/leinwand/leinwand.h"
 #include "core/ablauf/kurventabelle.h"
 #include "core/ablauf/sitzung.h"
-#include "core/datei/dateiersatz.h"
+#include "core/plattform/dateiersatz.h"
 #include "core/plattform/meldungen.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "core/datei/dateiersatz.h"
+#include "core/plattform/dateiersatz.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

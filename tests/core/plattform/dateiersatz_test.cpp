@@ -1,5 +1,5 @@
 // Writing a saved picture or value table: the old file goes only when the new one is complete.
-#include "core/datei/dateiersatz.h"
+#include "core/plattform/dateiersatz.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
