@@ -120,4 +120,12 @@ TEST_F(Analysebefehle, RenderFormate) {
   const CliLauf falsch = StarteCli("render bode -o " + png + " --format gif");
   EXPECT_EQ(falsch.status, 2);
   EXPECT_NE(falsch.fehler.find("--format erwartet png, svg oder pdf"), std::string::npos);
+  // A target that takes nothing: status 1 and the reason, in every format; the file written
+  // above stays as it was.
+  for (const char* format : {"png", "svg", "pdf"}) {
+    const CliLauf voll = StarteCli("render bode -o /dev/full --format " + std::string(format));
+    EXPECT_EQ(voll.status, 1) << format;
+    EXPECT_NE(voll.fehler.find("kein Platz mehr auf dem Datenträger"), std::string::npos)
+        << voll.fehler;
+  }
 }

@@ -1,5 +1,7 @@
 #include "bilder/anzeigen/anzeigerahmen.h"
 
+#include <algorithm>
+
 #include "bilder/plots/plotrahmen.h"
 
 namespace korvane {
@@ -11,6 +13,12 @@ std::string ZurueckZurGrafik(const std::string& farbwort) {
 
 Farbe Termfarbe(const TFarbschema& farben, int j) {
   return farben.Kurvenfarbe(j + 1);
+}
+
+Farbe Polfarben::Fuer(int pol) {
+  auto it = std::find(pole_.begin(), pole_.end(), pol);
+  if (it == pole_.end()) it = pole_.insert(pole_.end(), pol);
+  return Termfarbe(farben_, static_cast<int>(it - pole_.begin()) + 1);
 }
 
 void FesteTeilung(Leinwand& lw, bool an) {
@@ -42,8 +50,8 @@ void ZeitanzeigeBeginnen(TBildKontext& k, Ansicht a, const std::string& uebersch
 
   lw.KeinClip();
   Grundzustand(lw, k.farben);
+  LoescheZeichenflaeche(lw, k.farben);
   lw.pinsel = LPinsel{k.farben.hintergrund, PinselStil::Voll};
-  lw.FillRect(150, 49, 1019, 583);
   lw.FillRect(1, 586, 1019, 601);
   lw.pinsel.stil = PinselStil::Leer;
   lw.TextOut(155, 586, ueberschrift);

@@ -4,6 +4,7 @@
 // do not fit the drawing area.
 
 #include <string>
+#include <vector>
 
 #include "bilder/plots/bildkontext.h"
 
@@ -19,9 +20,21 @@ inline constexpr const char* ABGESCHNITTEN = "+ …";
 // "... ZURÜCK ZUR LETZTEN GRAFIK : ..." with the colour word of the scheme.
 std::string ZurueckZurGrafik(const std::string& farbwort);
 
-// Colour of time term j (1..): the colour its partial curve j + 1 is drawn in, so display and
-// partial-curve plot agree. Beyond the fifth curve colour the cycle goes on.
+// The j-th term colour (1..): curve colour j + 1, the first being that of "A ( s ) = ". The
+// partial curve of time term j is drawn in it. Beyond the fifth curve colour the cycle goes on.
 Farbe Termfarbe(const TFarbschema& farben, int j);
+
+// The colours of the poles in a display: one colour per pole, shared by all powers of a multiple
+// pole; each pole takes the next term colour in the order the display first shows it.
+class Polfarben {
+ public:
+  explicit Polfarben(const TFarbschema& farben) : farben_(farben) {}
+  Farbe Fuer(int pol);
+
+ private:
+  const TFarbschema& farben_;
+  std::vector<int> pole_;
+};
 
 // Steps shared by the time-term and the partial-fraction display before their terms: `Ansicht`,
 // the option buttons of the time-plot family, the cleared drawing area and heading strip and

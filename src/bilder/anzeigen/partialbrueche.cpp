@@ -22,13 +22,13 @@ class Zellen {
  public:
   explicit Zellen(TBildKontext& k) : k_(k), lw_(k.lw) {}
 
-  // The colour of the term of pole `pol`, power `potenz`: that of its partial curve.
-  korvane::Farbe Termfarbe(int pol, int potenz) const {
-    const TZeitfunktion& f = k_.s.ergebnis.zeitterme;
-    for (int j = 1; j <= f.anzahl; ++j)
-      if (f.term(j).pol == pol && f.term(j).potenz == potenz)
-        return korvane::Termfarbe(k_.farben, j);
-    return k_.farben.vordergrund;
+  // The constant of a function whose degrees are equal takes the first cell of the first row,
+  // level with the "+" signs, so it does not read as the numerator of the fraction beside it.
+  void Konstante(long double q) {
+    const int y = 35 * q_ + 30;
+    lw_.TextOut(240, y, (q > 0.0L ? "+" : "-") + E(std::fabs(q)));
+    Plus(320, y);
+    p_ = 1;
   }
 
   bool Abgeschnitten() const { return voll_; }
@@ -43,8 +43,11 @@ class Zellen {
     lw_.MoveTo(x0 + 102, 35 * q + 37);
     lw_.LineTo(x0 + 213, 35 * q + 37);
     Plus(x0 + 218, 35 * q + 30);
-    lw_.TextOut(x0 + 102, 35 * q + 41, ReellerNenner(pol));
-    if (potenz > 1) lw_.TextOut(x0 + 202, 35 * q + 37, std::to_string(potenz));
+    const std::string nenner = ReellerNenner(pol);
+    lw_.TextOut(x0 + 102, 35 * q + 41, nenner);
+    // The power stands after the closing parenthesis, not on it.
+    if (potenz > 1)
+      lw_.TextOut(x0 + 102 + lw_.TextWidth(nenner) + 1, 35 * q + 37, std::to_string(potenz));
     if (p_ == 5) {
       p_ = 0;
       ++q_;
@@ -76,8 +79,10 @@ class Zellen {
       lw_.LineTo(215 * u + 213, y + 32);
       Plus(215 * u + 218, y + 25);
       const std::string re = a <= 0.0L ? "( s +" + E(std::fabs(a)) : "( s -" + E(a);
-      lw_.TextOut(215 * u + 13, y + 36, re + (u == 1 ? " - j" : " + j") + E(b) + " )");
-      if (potenz > 1) lw_.TextOut(217 * u + 195, y + 32, std::to_string(potenz));
+      const std::string nenner = re + (u == 1 ? " - j" : " + j") + E(b) + " )";
+      lw_.TextOut(215 * u + 13, y + 36, nenner);
+      if (potenz > 1)
+        lw_.TextOut(215 * u + 13 + lw_.TextWidth(nenner) + 1, y + 32, std::to_string(potenz));
     }
     ++h_;
     return true;
@@ -138,26 +143,24 @@ void ZeigePartialbrueche(TBildKontext& k) {
   lw.schrift.farbe = k.farben.Kurvenfarbe(1);
   lw.TextOut(200, 60, "A ( s ) = ");
   lw.schrift.farbe = k.farben.vordergrund;
-  if (r.zaehler.Grad == r.nenner.Grad && r.nenner.Leitkoeffizient != 0.0L) {
-    const long double q = r.zaehler.Leitkoeffizient / r.nenner.Leitkoeffizient;
-    lw.TextOut(240, 80, (q > 0.0L ? "+" : "-") + E(std::fabs(q)));
-    lw.TextOut(320, 80, "+");
-  }
-
   Zellen zellen(k);
+  if (r.zaehler.Grad == r.nenner.Grad && r.nenner.Leitkoeffizient != 0.0L)
+    zellen.Konstante(r.zaehler.Leitkoeffizient / r.nenner.Leitkoeffizient);
+
+  Polfarben farbe(k.farben);
   for (int p = 1; p <= pbz.d; ++p)
     if (pbz.Im(p) == 0.0L && pbz.Vielfachheit(p) == 1)
-      zellen.Reell(pbz.KoeffRe(p, 1), pbz.Re(p), 1, zellen.Termfarbe(p, 1));
+      zellen.Reell(pbz.KoeffRe(p, 1), pbz.Re(p), 1, farbe.Fuer(p));
   zellen.NeueZeile();
   for (int p = 1; p <= pbz.d; ++p)
     if (pbz.Im(p) == 0.0L && pbz.Vielfachheit(p) > 1)
       for (int n = pbz.Vielfachheit(p); n >= 1; --n)
-        zellen.Reell(pbz.KoeffRe(p, n), pbz.Re(p), n, zellen.Termfarbe(p, n));
+        zellen.Reell(pbz.KoeffRe(p, n), pbz.Re(p), n, farbe.Fuer(p));
   zellen.KomplexBeginnen();
   for (int p = 1; p <= pbz.d; ++p)
     if (pbz.Im(p) > 0.0L)
       for (int n = pbz.Vielfachheit(p); n >= 1; --n)
-        zellen.Komplex(pbz.Koeff(p, n), pbz.Re(p), pbz.Im(p), n, zellen.Termfarbe(p, n));
+        zellen.Komplex(pbz.Koeff(p, n), pbz.Re(p), pbz.Im(p), n, farbe.Fuer(p));
   zellen.LetztesPlusLoeschen();
   ZeitanzeigeAbschliessen(k);
 }

@@ -9,6 +9,9 @@ namespace korvane {
 
 namespace {
 
+// Pixels taken from the pitch of the column headings of the sum form.
+constexpr double KOPF_ABSTAND = -0.4;
+
 std::string E10(long double x) {
   return Format("%.10e", x);
 }
@@ -29,11 +32,17 @@ void Summenform(TBildKontext& k) {
     lw.MoveTo(x, 75);
     lw.LineTo(x, 690);
   }
+  // The two column headings are set a little narrower than the face of the columns: at its full
+  // pitch the first heading would run into the second.
+  lw.schrift.abstand = KOPF_ABSTAND;
   lw.TextOut(5, 110, " i         ZÄHLER-KOEFF [ i ] ");
+  lw.schrift.abstand = 0.0;
   for (int i = 0; i <= MP_GRAD(r.zaehlerPolynom); ++i)
     lw.TextOut(1, 18 * i + 136,
                Index(i) + "    " + Summenkoeffizient(MP_NACH_EXTENDED(r.zaehlerPolynom[i])));
+  lw.schrift.abstand = KOPF_ABSTAND;
   lw.TextOut(170, 110, " i         NENNER-KOEFF [ i ] ");
+  lw.schrift.abstand = 0.0;
   for (int i = 0; i <= MP_GRAD(r.nennerPolynom); ++i) {
     const int y = 18 * i + 136;
     const long double c = MP_NACH_EXTENDED(r.nennerPolynom[i]);

@@ -76,6 +76,7 @@ void ZeigeZeitterme(TBildKontext& k) {
   }
 
   const TZeitfunktion& f = r.zeitterme;
+  Polfarben polfarben(k.farben);
   int zeile = 0;
   for (int j = 1; j <= f.anzahl; ++j) {
     const TZeitterm& t = f.term(j);
@@ -89,7 +90,7 @@ void ZeigeZeitterme(TBildKontext& k) {
       break;
     }
     ++zeile;
-    lw.schrift.farbe = Termfarbe(k.farben, j);
+    lw.schrift.farbe = polfarben.Fuer(t.pol);
     lw.TextOut(X_TERM, y, z.vorzeichen);
     lw.TextOut(X_TERM, y, z.links);
     if (!z.rechts.empty()) lw.TextOut(X_RECHTS, y, z.rechts);

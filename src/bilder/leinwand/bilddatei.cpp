@@ -1,12 +1,15 @@
 #include "bilder/leinwand/bilddatei.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
+
+#include "core/plattform/dateiersatz.h"
 
 namespace korvane {
 
@@ -44,15 +47,19 @@ Farbe SchwarzWeiss(Farbe farbe, Farbe grund) {
 
 bool BildSpeichern(const Leinwand& lw, const std::string& pfad, Bildformat format,
                    const std::string& titel, std::string& fehler) {
-  const QString datei = QString::fromStdString(pfad);
+  // The picture is made in memory first and written in one checked step, so a full disk or an
+  // unwritable target is reported and leaves an existing file as it was.
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
   bool ok = false;
   switch (format) {
     case Bildformat::Png:
-      ok = lw.Bild().save(datei, "PNG");
+      ok = lw.Bild().save(&puffer, "PNG");
       break;
     case Bildformat::Svg: {
       QSvgGenerator svg;
-      svg.setFileName(datei);
+      svg.setOutputDevice(&puffer);
       svg.setSize(QSize(lw.Breite(), lw.Hoehe()));
       svg.setViewBox(QRect(0, 0, lw.Breite(), lw.Hoehe()));
       svg.setTitle(QString::fromStdString(titel));
@@ -63,11 +70,10 @@ bool BildSpeichern(const Leinwand& lw, const std::string& pfad, Bildformat forma
         lw.Wiedergeben(p);
         ok = p.end();
       }
-      ok = ok && QFile::exists(datei);
       break;
     }
     case Bildformat::Pdf: {
-      QPdfWriter pdf(datei);
+      QPdfWriter pdf(&puffer);
       pdf.setTitle(QString::fromStdString(titel));
       pdf.setCreator("KORVANE");
       pdf.setPageSize(QPageSize(
@@ -86,8 +92,19 @@ bool BildSpeichern(const Leinwand& lw, const std::string& pfad, Bildformat forma
       fehler = "Unbekanntes Bildformat: erlaubt sind png, svg und pdf.";
       return false;
   }
-  if (!ok) fehler = "Die Datei  " + pfad + "  konnte nicht geschrieben werden.";
-  return ok;
+  puffer.close();
+  if (!ok || daten.isEmpty()) {
+    fehler = MeldungNichtGeschrieben(pfad, "das Bild konnte nicht erzeugt werden");
+    return false;
+  }
+  std::string grund;
+  if (!ErsetzeDatei(pfad,
+                    std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
+                    grund)) {
+    fehler = MeldungNichtGeschrieben(pfad, grund);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace korvane

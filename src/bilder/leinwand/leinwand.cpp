@@ -52,6 +52,16 @@ void Leinwand::MerkeFigur(Zeichenschritt::Art art, int l, int t, int r, int b, b
          0});
 }
 
+namespace {
+
+// How far a figure drawn with a pen of this width reaches beyond its coordinates: a 1-pixel line
+// covers its own pixels only, a wider one half its width around them.
+int Rand(int breite) {
+  return breite <= 1 ? 0 : (breite + 1) / 2;
+}
+
+}  // namespace
+
 void Leinwand::Merke(Zeichenschritt s) {
   int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
   int r = std::max(s.x1, s.x2), b = std::max(s.y1, s.y2);
@@ -62,7 +72,7 @@ void Leinwand::Merke(Zeichenschritt s) {
     r = s.x1 + m.horizontalAdvance(QString::fromStdString(s.text));
     b = s.y1 + m.ascent() + m.descent();
   } else {
-    const int rand = std::max(1, s.breite);
+    const int rand = Rand(s.breite);
     l -= rand;
     t -= rand;
     r += rand + 1;
@@ -78,12 +88,28 @@ void Leinwand::Spur(const Zeichenschritt& s, int l, int t, int r, int b, int x3,
   const bool stiftfigur =
       s.art == A::Linie || s.art == A::Rechteck || s.art == A::Ellipse || s.art == A::Bogen;
   if (stiftfigur && stift.modus != StiftModus::Kopieren) return;
-  // A fill of a large area (a picture clearing its field) hides what lies wholly under it; so the
-  // trace holds one picture, not the whole session.
-  if (s.art == A::Fuellen && !clipAn_ && (r - l) * static_cast<long>(b - t) >= 200000L) {
-    std::erase_if(spur_, [&](const Vektorschritt& v) {
-      return v.l >= l && v.t >= t && v.r <= r && v.b <= b;
-    });
+  // An opaque area (a field cleared, a filled box, a text cell with its background) hides what
+  // lies wholly under it. Such steps are dropped, so the trace holds what the picture shows and no
+  // text of an earlier picture lives on under a later fill in a saved file.
+  if (s.art == A::Fuellen || (s.art == A::Rechteck && s.gefuellt) ||
+      (s.art == A::Text && s.gefuellt)) {
+    int dl = l, dt = t, dr = r, db = b;
+    if (s.art != A::Text) {  // the exact area, not the margin kept for the pen
+      dl = std::min(s.x1, s.x2);
+      dt = std::min(s.y1, s.y2);
+      dr = std::max(s.x1, s.x2);
+      db = std::max(s.y1, s.y2);
+    }
+    if (clipAn_) {
+      dl = std::max(dl, clipL_);
+      dt = std::max(dt, clipT_);
+      dr = std::min(dr, clipR_);
+      db = std::min(db, clipB_);
+    }
+    if (dr > dl && db > dt)
+      std::erase_if(spur_, [&](const Vektorschritt& v) {
+        return v.l >= dl && v.t >= dt && v.r <= dr && v.b <= db;
+      });
   }
   Vektorschritt v;
   v.s = s;
@@ -384,7 +410,7 @@ void Leinwand::MerkeLinie(int x, int y) {
     if (v.s.art == Zeichenschritt::Art::Linie && ex == px_ && ey == py_ &&
         v.s.farbe == stift.farbe && v.s.breite == stift.breite && v.s.stil == stift.stil &&
         v.pinsel.farbe == pinsel.farbe && v.pinsel.stil == pinsel.stil && gleicheClip) {
-      const int rand = std::max(1, stift.breite);
+      const int rand = Rand(stift.breite);
       v.zug.emplace_back(x, y);
       v.l = std::min(v.l, x - rand);
       v.t = std::min(v.t, y - rand);

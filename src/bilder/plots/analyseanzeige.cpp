@@ -59,7 +59,7 @@ void Rahmen(TBildKontext& k, const char* titel, const std::string& untertitel,
   k.plot.Optionen.Zeile({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   Grundzustand(lw, k.farben);
   lw.pinsel = LPinsel{k.farben.hintergrund, PinselStil::Voll};
-  lw.FillRect(0, 49, 1019, 583);
+  LoescheZeichenflaeche(lw, k.farben);
   Grundzustand(lw, k.farben);
   lw.schrift.name = "Letter Gothic";
   lw.schrift.festeTeilung = true;

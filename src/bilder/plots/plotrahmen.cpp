@@ -225,7 +225,12 @@ void Leiste(Leinwand& lw, const TFarbschema& farben, int oben, int unten) {
 void LoescheZeichenflaeche(Leinwand& lw, const TFarbschema& farben) {
   const LPinsel vorher = lw.pinsel;
   lw.pinsel = LPinsel{farben.hintergrund, PinselStil::Voll};
-  lw.FillRect(150, 49, 1019, 583);
+  // The field itself is (150, 49)-(1019, 583), but the strip under the option panel, the row
+  // above the separator line and the rows below the strips are cleared with it: a display or the
+  // block diagram writes there too, and what stayed behind would reappear in a saved or printed
+  // picture (the panel only hides it on the screen) or stand where nothing covers it.
+  lw.FillRect(0, 49, lw.Breite(), 584);
+  lw.FillRect(0, 650, lw.Breite(), lw.Hoehe());
   lw.pinsel = vorher;
 }
 

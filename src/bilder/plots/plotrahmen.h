@@ -116,7 +116,8 @@ void StandardBeschriftungen(TOptionsfeld& optionen, bool cursorAn);
 
 // ---- screen layout -----------------------------------------------------------
 
-// Clears the drawing area (150, 49)-(1019, 583) to the window colour.
+// Clears the drawing area (150, 49)-(1019, 583) to the window colour, with the strip under the
+// option panel and the rows below the strips.
 void LoescheZeichenflaeche(Leinwand& lw, const TFarbschema& farben);
 
 // Separator line, heading strip with `text` at (5, 586) in `farbe` and, when not empty, `text2`

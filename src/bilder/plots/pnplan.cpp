@@ -1,5 +1,6 @@
 #include "bilder/plots/pnplan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -203,20 +204,45 @@ void Daempfungsfiguren(Leinwand& lw, int x0, int y0) {
   lw.KeinClip();
 }
 
+// Whether the ray from (x0, y0) to (x1, y1) shows in the field, edges included: a ray the
+// clipping takes away completely has no label, which would stand by itself beside the field.
+bool StrahlImFeld(int x0, int y0, int x1, int y1) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x1 - x0, dy = y1 - y0;
+  // Each edge as p·t <= q.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(x0 - F.Links), static_cast<double>(F.Rechts - x0),
+                       static_cast<double>(y0 - F.Oben), static_cast<double>(F.Unten - y0)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+    } else if (p[i] < 0.0) {
+      t0 = std::max(t0, q[i] / p[i]);
+    } else {
+      t1 = std::min(t1, q[i] / p[i]);
+    }
+  }
+  // A ray that only touches the field at its start (the origin on the field's edge, the ray
+  // pointing away) shows no more than that one pixel.
+  return (t1 - t0) * std::hypot(dx, dy) >= 1.0;
+}
+
 void Figurenbeschriftung(Leinwand& lw, int x0, int y0) {
   for (int d = 1; d <= 8; ++d) {
+    if (!StrahlImFeld(x0, y0, x0 - Pixel(Daempfungsversatz(215.0L, d / 10.0L)), y0 - 215)) continue;
     const int dx = Pixel(Daempfungsversatz(225.0L, d / 10.0L));
     if (d == 8)
       lw.TextOut(x0 - dx - 20, y0 - 227, "D=0.8");
     else
       lw.TextOut(x0 - dx - 10, y0 - 227, "0." + std::to_string(d));
   }
+  auto ende = [&](int grad) { return x0 - Pixel(215.0L * TanGrad(grad)); };
+  auto sichtbar = [&](int grad) { return StrahlImFeld(x0, y0, ende(grad), y0 + 215); };
   for (int grad : {10, 20, 30, 40})
-    lw.TextOut(x0 - Pixel(215.0L * TanGrad(grad)) - 5, y0 + 215, std::to_string(grad) + "°");
-  lw.TextOut(x0 - Pixel(215.0L * TanGrad(50)) - 60, y0 + 215, "Gamma = 50°");
-  const int x60 = x0 - Pixel(215.0L * TanGrad(60));
-  if (x60 > F.Links) lw.TextOut(x60 - 55, y0 + 215, "Gamma = 60°");
-  lw.TextOut(x0 - 215 - 5, y0 + 215, "45°");
+    if (sichtbar(grad)) lw.TextOut(ende(grad) - 5, y0 + 215, std::to_string(grad) + "°");
+  if (sichtbar(50)) lw.TextOut(ende(50) - 60, y0 + 215, "Gamma = 50°");
+  if (ende(60) > F.Links && sichtbar(60)) lw.TextOut(ende(60) - 55, y0 + 215, "Gamma = 60°");
+  if (sichtbar(45)) lw.TextOut(x0 - 215 - 5, y0 + 215, "45°");
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ enum class Bereichspanel {
 };
 inline constexpr int BEREICHSPANELE = 9;
 
+// Widths of the left column (value of the last picture) and of the edit column of a range
+// panel; the name of the quantity takes the room between them.
+struct TPanelspalten {
+  int alt = 200;
+  int edit = 190;
+};
+
 class TForm4 : public Festfenster {
   Q_OBJECT
 
@@ -95,9 +102,9 @@ class TForm4 : public Festfenster {
   QPushButton* Knopf(QFrame* panel, const char* name, const char* text, int x, int y, int breite,
                      void (TForm4::*klick)());
   void Trennbalken(QFrame* panel, int y);
-  void Spalten(QFrame* panel, int y, const char* kopf);
+  void Spalten(QFrame* panel, int y, const char* kopf, TPanelspalten sp = {});
   void Zeile(QFrame* panel, int y, const char* alt, const char* name, const char* edit,
-             std::function<void(QLineEdit&, long double)> speichern);
+             std::function<void(QLineEdit&, long double)> speichern, TPanelspalten sp = {});
   void Schliessknoepfe(QFrame* panel, const char* abbruch, const char* ende,
                        void (TForm4::*abbrechen)(), void (TForm4::*beenden)());
 

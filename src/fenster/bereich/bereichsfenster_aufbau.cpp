@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
@@ -16,7 +17,6 @@ namespace korvane {
 namespace {
 
 constexpr int ZEILE = 50;  // row pitch of the range panels
-constexpr int EDITBREITE = 190;
 constexpr int KNOPFHOEHE = 30;
 constexpr const char* ABBRUCH = "EINGABE  ABBRECHEN";
 constexpr const char* ENDE = "EINGABE  BEENDEN";
@@ -95,20 +95,29 @@ void TForm4::Trennbalken(QFrame* panel, int y) {
   b->setProperty("trennbalken", true);
 }
 
-// The header line of the three columns and the bar under it.
-void TForm4::Spalten(QFrame* panel, int y, const char* kopf) {
-  Text(panel, "", QString::fromUtf8(kopf), 20, y, panel->width() - 40);
+// The header line of the three columns and the bar under it. Its three parts (separated by
+// blanks in `kopf`) each stand at the left edge of their column, whatever the face's widths.
+void TForm4::Spalten(QFrame* panel, int y, const char* kopf, TPanelspalten sp) {
+  const int w = panel->width();
+  const QStringList teile =
+      QString::fromUtf8(kopf).split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+  const int x[3] = {20, 25 + sp.alt, w - 20 - sp.edit};
+  const int breite[3] = {sp.alt, w - 45 - sp.alt - sp.edit, sp.edit};
+  for (int i = 0; i < 3 && i < teile.size(); ++i) {
+    const QByteArray name = (panel->objectName() + "_Kopf" + QString::number(i + 1)).toUtf8();
+    Text(panel, name.constData(), teile[i], x[i], y, breite[i]);
+  }
   Trennbalken(panel, y + 26);
 }
 
 // One row of a range panel: the value of the last picture, the quantity's name, the edit; a bar
 // below it.
 void TForm4::Zeile(QFrame* panel, int y, const char* alt, const char* name, const char* edit,
-                   std::function<void(QLineEdit&, long double)> speichern) {
+                   std::function<void(QLineEdit&, long double)> speichern, TPanelspalten sp) {
   const int w = panel->width();
-  Text(panel, alt, QString(), 20, y + 2, 200);
-  Text(panel, name, QString(), 225, y + 2, w - 245 - EDITBREITE);
-  Edit(panel, edit, w - 20 - EDITBREITE, y, EDITBREITE, std::move(speichern));
+  Text(panel, alt, QString(), 20, y + 2, sp.alt);
+  Text(panel, name, QString(), 25 + sp.alt, y + 2, w - 45 - sp.alt - sp.edit);
+  Edit(panel, edit, w - 20 - sp.edit, y, sp.edit, std::move(speichern));
   Trennbalken(panel, y + 34);
 }
 
@@ -213,21 +222,27 @@ void TForm4::BauePanele() {
     QFrame* p = Panel(Bereichspanel::Pfreqein);
     Text(p, "Lfrequeb", "EINGABE DES FREQUENZBEREICHES FÜR DIE BERECHNUNGEN", 20, 15, 540, 24)
         ->setFont(SchriftFuer("Arial", 14, true));
+    // Narrow value columns: the names ("=   OMEGA maximal  / [1/sec]    =   10^") are long,
+    // the values short (an exponent, a count).
+    const TPanelspalten sp{110, 110};
     Spalten(p, 60,
-            "LETZTES BILD MIT                    KENNWERT                        NEUES BILD MIT");
+            "LETZTES BILD MIT                    KENNWERT                        NEUES BILD MIT",
+            sp);
     auto exponent = [](long double& ziel) {
       return [&ziel](QLineEdit& ed, long double x) {
         ziel = std::round(x);
         ed.setText(QString::fromStdString((ziel >= 0 ? "+" : "") + FormatF(ziel, 0)));
       };
     };
-    Zeile(p, 110, "Lomax", "Label25", "E_omaxexp", exponent(omaxExp_));
-    Zeile(p, 110 + ZEILE, "Lomin", "Label24", "E_ominexp", exponent(ominExp_));
-    Zeile(p, 110 + 2 * ZEILE, "Lnfreq", "Label27", "E_nfreq",
-          [this, betrag](QLineEdit& ed, long double x) {
-            nfreq_ = std::round(betrag(x));
-            ed.setText(" " + QString::fromStdString(FormatF(nfreq_, 0)));
-          });
+    Zeile(p, 110, "Lomax", "Label25", "E_omaxexp", exponent(omaxExp_), sp);
+    Zeile(p, 110 + ZEILE, "Lomin", "Label24", "E_ominexp", exponent(ominExp_), sp);
+    Zeile(
+        p, 110 + 2 * ZEILE, "Lnfreq", "Label27", "E_nfreq",
+        [this, betrag](QLineEdit& ed, long double x) {
+          nfreq_ = std::round(betrag(x));
+          ed.setText(" " + QString::fromStdString(FormatF(nfreq_, 0)));
+        },
+        sp);
     L("Label27")->setText(QString::fromUtf8("= ANZAHL DER FREQUENZPUNKTE ="));
     Schliessknoepfe(p, "Bfreqabbr", "Bfreqende", &TForm4::BfreqabbrClick, &TForm4::BfreqendeClick);
   }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include "bilder/leinwand/leinwand.h"
 #include "core/ablauf/kurventabelle.h"
 #include "core/ablauf/sitzung.h"
+#include "core/plattform/dateiersatz.h"
 #include "core/plattform/meldungen.h"
 
 namespace korvane {
@@ -119,7 +119,7 @@ void Bildausgabe::Drucken() {
 }
 
 void Bildausgabe::WerteSpeichern() {
-  const std::string csv = KurvenCsv(s_);
+  const std::string csv = WerteCsv(s_);
   if (csv.empty()) {
     m_.Information("Dieses Bild hat keine Kurven,\rdie als Werte gespeichert werden könnten.");
     return;
@@ -128,11 +128,9 @@ void Bildausgabe::WerteSpeichern() {
                         "CSV-Tabelle (*.csv)");
   if (pfad.isEmpty()) return;
   if (QFileInfo(pfad).suffix().isEmpty()) pfad += ".csv";
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      datei.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-    m_.Fehler("Die Datei  " + pfad.toStdString() + "  konnte nicht geschrieben werden.", "PROBLEM");
-  }
+  std::string grund;
+  if (!ErsetzeDatei(pfad.toStdString(), csv, grund))
+    m_.Fehler(MeldungNichtGeschrieben(pfad.toStdString(), grund), "PROBLEM");
 }
 
 }  // namespace korvane

@@ -1,7 +1,7 @@
 #pragma once
 // Getting the picture on screen out of the program: "Bild speichern …" (PNG at the canvas size,
 // SVG or PDF as vectors), "Drucken …" (the print dialog; the picture fitted to the page, black on
-// white when the printer is set to grey scale) and "Werte speichern …" (the curves as CSV). The
+// white when the printer is set to grey scale) and "Werte speichern …" (the values as CSV). The
 // three are the context menu of the drawing area; Ctrl+S and Ctrl+P reach the first two from
 // anywhere in the window. The file dialogs start in the working folder, later in the
 // folder used last in this run.

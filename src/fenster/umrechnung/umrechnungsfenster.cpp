@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,22 @@ QString Nr(int i) {
 
 constexpr const char* ENTER_HINWEIS =
     "JEDE EINGABE MUSS MIT DER  E N T E R - TASTE ÜBERNOMMEN WERDEN !";
+
+// Draws every cell whole: no "…", the font made smaller where the text is wider than the cell.
+class GanzeZelle : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    o->textElideMode = Qt::ElideNone;
+    const QStyle* stil = o->widget ? o->widget->style() : QApplication::style();
+    const int rand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o->widget) + 1);
+    o->font = ZellenSchrift(o->font, o->text, o->rect.width() - rand);
+    o->fontMetrics = QFontMetrics(o->font);
+  }
+};
 
 // Takes the Enter key: with an open editor through the delegate's "commit and close" (queued
 // by Qt after the editor has seen the key), without one through the grid's own key events.
@@ -99,6 +117,20 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int x, i
 
 }  // namespace
 
+QFont ZellenSchrift(const QFont& schrift, const QString& text, int breite) {
+  QFont f = schrift;
+  for (int schritt = 0; schritt < 40 && QFontMetrics(f).horizontalAdvance(text) > breite;
+       ++schritt) {
+    if (f.pixelSize() > 6)
+      f.setPixelSize(f.pixelSize() - 1);
+    else if (f.pixelSize() <= 0 && f.pointSizeF() > 5.0)
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    else
+      break;
+  }
+  return f;
+}
+
 TForm6::TForm6(Sitzung& sitzung, Meldungen& meldungen, QWidget* parent)
     : Festfenster(parent), sitzung_(sitzung), meldungen_(meldungen) {
   setObjectName("TForm6");
@@ -139,6 +171,8 @@ QTableWidget* TForm6::NeuesGitter(QWidget* panel, TRaster r, const char* name, Q
   p.setColor(QPalette::Base, Qt::white);
   p.setColor(QPalette::Text, Qt::black);
   g->setPalette(p);
+  g->setTextElideMode(Qt::ElideNone);
+  g->setItemDelegate(new GanzeZelle(g));
   g->installEventFilter(new EnterFilter(g, this));
   connect(g->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this, g](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -328,8 +362,15 @@ void TForm6::BaueTabelle(bool zeit) {
     Setze(g, r, 0, QString(r < 10 ? "     " : "    ") + QString::number(r));
     Fest(g->item(r, 0));
   }
+  // The type selector stands on the white of the grid: black text there in every scheme (the
+  // window's foreground would be white on white in the black one).
+  QPalette aufGitter = g->palette();
+  for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    aufGitter.setColor(rolle, Qt::black);
   auto* wahl = new QLabel("WAHL DES TYPS", p);
   wahl->setObjectName(zeit ? "P_typwahl" : "P_wahltyp");
+  wahl->setPalette(aufGitter);
+  wahl->setProperty("aufGitter", true);
   wahl->move(zeit ? 608 : 664, gy + 2);
   const int typen = zeit ? 4 : 3;
   for (int r = 1; r <= 20; ++r) {
@@ -340,6 +381,7 @@ void TForm6::BaueTabelle(bool zeit) {
       auto* b = new QRadioButton(QString::number(t), p);
       b->setObjectName(QString(zeit ? "RG%1_%2" : "RG_%1_%2").arg(r).arg(t));
       b->setGeometry((zeit ? 608 : 664) + 36 * (t - 1), y, 34, 20);
+      b->setPalette(aufGitter);
       gruppe->addButton(b, t);
     }
     connect(gruppe, &QButtonGroup::idClicked, this,
@@ -383,6 +425,7 @@ void TForm6::FensterVorbereiten(QWidget* panel, Seite s) {
   // The Enter hint: black without colour, fuchsia on white, yellow on black.
   const Farbe hinweis = !schema.farbanzeige ? kSchwarz : (schema.hellerGrund ? kFuchsie : kGelb);
   for (QLabel* l : panel->findChildren<QLabel*>()) {
+    if (l->property("aufGitter").toBool()) continue;  // the type selector keeps its black
     QPalette lp = l->palette();
     const bool istHinweis = l->objectName().contains("enter");
     lp.setColor(QPalette::WindowText, QFarbe(istHinweis ? hinweis : schema.vordergrund));

@@ -18,6 +18,7 @@
 #include "fenster/basis/festfenster.h"
 
 class QButtonGroup;
+class QFont;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -27,6 +28,11 @@ namespace korvane {
 class Meldungen;
 struct Sitzung;
 struct TFarbschema;
+
+// The font a grid cell is drawn in: the grid's own font, made smaller step by step until `text`
+// fits `breite` pixels. The columns were laid out for a narrower face; a label, row number or value
+// cut off with "…" (an exponent lost) would be misread.
+QFont ZellenSchrift(const QFont& schrift, const QString& text, int breite);
 
 class TForm6 : public Festfenster {
   Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "bilder/anzeigen/anzeigerahmen.h"
 #include "bilder/anzeigen/partialbrueche.h"
@@ -98,6 +99,29 @@ TEST_F(Anzeigen, UebertragungsfunktionPT1) {
   for (int k = 1; k <= OPTIONSKNOEPFE; ++k) EXPECT_EQ(plot.Optionen.Knopfzustand(k), KZ_VERSTECKT);
   TBildKontext k = Kontext();
   EXPECT_EQ(Bildtafel().Sbar_klick(k), TAuftrag::Neu(Ansicht::Bode));
+
+  // The two column headings of the sum form stand apart, both left of the column line.
+  const Vektorschritt *zaehler = nullptr, *nenner = nullptr;
+  for (const Vektorschritt& v : lw.Vektorspur()) {
+    if (v.s.text == " i         ZÄHLER-KOEFF [ i ] ") zaehler = &v;
+    if (v.s.text == " i         NENNER-KOEFF [ i ] ") nenner = &v;
+  }
+  ASSERT_NE(zaehler, nullptr);
+  ASSERT_NE(nenner, nullptr);
+  EXPECT_LE(zaehler->r, nenner->l);
+  EXPECT_LT(nenner->r, 358);
+
+  // Back to the Bode diagram: it looks like one drawn on a fresh canvas, on the screen (the column
+  // lines below the strips are gone) and in a saved picture (nothing of the display is left
+  // under the option panel, in the pixels or in the vector trace).
+  TBildKontext bode = Kontext();
+  ASSERT_TRUE(Bildtafel().Fuer(Ansicht::Bode)->Zeichnen(bode));
+  for (int y : {583, 651, 660, 690, 739})
+    for (int x : {358, 359, 360}) EXPECT_EQ(lw.Pixel(x, y), farben.hintergrund) << x << "," << y;
+  for (int y = 49; y < 583; y += 3)
+    for (int x = 0; x < 150; x += 3) ASSERT_EQ(lw.Pixel(x, y), farben.hintergrund) << x << "," << y;
+  for (const Vektorschritt& v : lw.Vektorspur())
+    EXPECT_EQ(v.s.text.find("KOEFF"), std::string::npos) << v.s.text;
 }
 
 TEST_F(Anzeigen, UebertragungsfunktionPolBeiNullUndPaarInEinerZeile) {
@@ -194,11 +218,48 @@ TEST_F(Anzeigen, BiproperKonstanteUndDirac) {
   Grad6({2, 1}, {1, 1});  // (s + 2) / (s + 1) = 1 + 1/(s + 1)
   Bildfunktion();
   ASSERT_TRUE(Zeige(brueche));
-  EXPECT_NE(Text("+1.0000E+000", 240, 80), nullptr);
-  EXPECT_NE(Text("+", 320, 80), nullptr);
+  // The constant level with the "+" signs of the row, in the first cell; the fraction after it.
+  EXPECT_NE(Text("+1.0000E+000", 240, 100), nullptr);
+  EXPECT_NE(Text("+", 320, 100), nullptr);
+  EXPECT_NE(Text(" 1.0000E+000", 366, 91), nullptr);
+  EXPECT_NE(Text("( s +1.0000E+000 )", 354, 111), nullptr);
   lw.Leeren(farben.hintergrund);
   ASSERT_TRUE(Zeige(terme));
   EXPECT_NE(Text("+1.0000E+000  · DIRAC ( t )", 295, 85), nullptr);
+}
+
+TEST_F(Anzeigen, MehrfacherPolEineFarbeUndPotenzHinterDerKlammer) {
+  // Step response of 1/(s+1)^3: A(s) = 1/s - 1/(s+1)^3 - 1/(s+1)^2 - 1/(s+1).
+  Grad6({1}, {1, 3, 3, 1});
+  ASSERT_TRUE(Zeige(brueche));
+  const std::string nenner = "( s +1.0000E+000 )";
+  std::vector<const Zeichenschritt*> nenn, potenzen;
+  for (const auto& t : lw.Protokoll()) {
+    if (t.art != Zeichenschritt::Art::Text) continue;
+    if (t.text == nenner) nenn.push_back(&t);
+    if (t.text == "2" || t.text == "3") potenzen.push_back(&t);
+  }
+  ASSERT_EQ(nenn.size(), 3u);
+  ASSERT_EQ(potenzen.size(), 2u);
+  lw.schrift = {"Arial", -12, false, 0};
+  for (int i = 0; i < 2; ++i) {
+    // Right of the closing parenthesis, left of the "+" of its cell.
+    EXPECT_GT(potenzen[i]->x1, nenn[i]->x1 + lw.TextWidth(nenner)) << i;
+    EXPECT_LT(potenzen[i]->x1 + lw.TextWidth(potenzen[i]->text), nenn[i]->x1 + 116) << i;
+  }
+  // One colour for the three powers of the pole, the next one after the pole at 0.
+  for (const Zeichenschritt* t : nenn) EXPECT_EQ(t->farbe, farben.Kurvenfarbe(3));
+  EXPECT_EQ(Farbe_von("(       s       )"), farben.Kurvenfarbe(2));
+
+  lw.Leeren(farben.hintergrund);
+  ASSERT_TRUE(Zeige(terme));
+  int zeilen = 0;
+  for (const auto& t : lw.Protokoll())
+    if (t.art == Zeichenschritt::Art::Text && t.x1 == 421) {
+      EXPECT_EQ(t.farbe, farben.Kurvenfarbe(3)) << t.text;
+      ++zeilen;
+    }
+  EXPECT_EQ(zeilen, 3);
 }
 
 TEST_F(Anzeigen, PT3SprungZeigtAmplitudeDurchFakultaet) {

@@ -42,6 +42,43 @@ TEST(Vektorspur, HaeltEinBildOhneCursorUndVerdeckteSchritte) {
   EXPECT_EQ(lw.Grundfarbe(), kWeiss);
 }
 
+TEST(Vektorspur, VerdeckteTexteFallenWeg) {
+  // Whatever covers a text completely (a fill of any size, a filled box, a text cell with its
+  // background) takes it out of the trace, so a saved picture holds no text the screen does not
+  // show; a cover that is clipped, or leaves part of the text free, keeps it.
+  struct Fall {
+    const char* name;
+    void (*decken)(Leinwand&);
+    bool bleibt;
+  };
+  const Fall faelle[] = {
+      {"kleine Fuellung", [](Leinwand& lw) { lw.FillRect(90, 90, 200, 120); }, false},
+      {"gefuelltes Rechteck", [](Leinwand& lw) { lw.Rectangle(95, 95, 180, 118); }, false},
+      {"Text mit Grund", [](Leinwand& lw) { lw.TextOut(100, 100, "XXXXXXXXXXXXXXXXXXXXXXXXXX"); },
+       false},
+      {"halb bedeckt", [](Leinwand& lw) { lw.FillRect(120, 90, 200, 120); }, true},
+      {"Fuellung mit Clip",
+       [](Leinwand& lw) {
+         lw.Clip(0, 0, 110, 740);
+         lw.FillRect(0, 0, 1024, 740);
+         lw.KeinClip();
+       },
+       true},
+  };
+  for (const Fall& f : faelle) {
+    Leinwand lw;
+    lw.Leeren(kSchwarz);
+    lw.pinsel = {kSchwarz, PinselStil::Leer};
+    lw.schrift.farbe = kWeiss;
+    lw.TextOut(100, 100, "ALT");
+    lw.pinsel = {kSchwarz, PinselStil::Voll};
+    f.decken(lw);
+    bool alt = false;
+    for (const Vektorschritt& v : lw.Vektorspur()) alt |= v.s.text == "ALT";
+    EXPECT_EQ(alt, f.bleibt) << f.name;
+  }
+}
+
 TEST(Vektorspur, WiedergabeTrifftDieselbenStellen) {
   Leinwand lw;
   lw.Leeren(kSchwarz);
@@ -111,7 +148,16 @@ TEST(Bilddatei, FormatNachNameUndText) {
   Leinwand lw;
   std::string fehler;
   EXPECT_FALSE(BildSpeichern(lw, "/kein/ordner/da/x.svg", Bildformat::Svg, "", fehler));
-  EXPECT_EQ(fehler, "Die Datei  /kein/ordner/da/x.svg  konnte nicht geschrieben werden.");
+  EXPECT_EQ(
+      fehler,
+      "Die Datei  /kein/ordner/da/x.svg  konnte nicht geschrieben werden (der Ordner existiert "
+      "nicht). Eine schon vorhandene Datei dieses Namens ist unverändert.");
+  // A device that takes nothing: every format reports it instead of claiming success.
+  for (Bildformat f : {Bildformat::Png, Bildformat::Svg, Bildformat::Pdf}) {
+    fehler.clear();
+    EXPECT_FALSE(BildSpeichern(lw, "/dev/full", f, "", fehler));
+    EXPECT_NE(fehler.find("kein Platz mehr"), std::string::npos) << fehler;
+  }
 }
 
 }  // namespace

@@ -359,6 +359,26 @@ TEST_F(PnPlan, DoppelpolImUrsprungUndHoheVielfachheit) {
   EXPECT_NE(Text("BEI  S -> UNENDLICH :      6 - FACH", 258, 115), nullptr);
 }
 
+TEST_F(PnPlan, BeschriftungNurAnStrahlenImFeld) {
+  // G = s - 1: the origin lies on the left edge of the field, so every damping and gamma ray,
+  // drawn to the left, is clipped away; their labels would pile up on the texts left of it.
+  Block(1, GRAD6, {1, -1, 1, 0, 0, 0, 0, 0, 1});
+  ASSERT_TRUE(Zeichnen());
+  const char* marken[] = {"D=0.8", "0.1", "0.5", "10°", "40°", "45°", "Gamma = 50°", "Gamma = 60°"};
+  for (const char* m : marken)
+    for (const auto& t : lw.Texte()) EXPECT_NE(t.text, m);
+  // With the origin in the field (PT1) the labels stay, as the first picture shows them.
+  Startwerte(s);
+  Pt1();
+  lw.ProtokollLeeren();
+  ASSERT_TRUE(Zeichnen());
+  for (const char* m : marken) {
+    bool da = false;
+    for (const auto& t : lw.Texte()) da |= t.text == m;
+    EXPECT_TRUE(da) << m;
+  }
+}
+
 TEST_F(PnPlan, FehlgeschlageneRechnungZeichnetNichts) {
   Block(1, GRAD6, {1, 0, 0, 0, 0, 0, 0, 0, 1});  // numerator 0
   const QImage vorher = lw.Bild().copy();

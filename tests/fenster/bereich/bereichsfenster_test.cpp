@@ -174,6 +174,47 @@ TEST_F(Bereichsfenstertest, FrequenzbereichUndExponentenfehler) {
   EXPECT_EQ(s.ergebnis.frequenzgitter.omin, 1e-2L);
 }
 
+TEST_F(Bereichsfenstertest, FrequenzpanelZeigtJedeBeschriftungGanzUnterIhremKopf) {
+  haupt->Ausfuehren(Befehl::Bode);
+  auto L = [this](const char* name) { return form->findChild<QLabel*>(name); };
+  auto ganz = [](QLabel* l) {
+    return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+  };
+  for (int achse : {0, 1})
+    for (bool einheiten : {true, false}) {
+      SCOPED_TRACE(std::to_string(achse) + (einheiten ? " mit Einheiten" : ""));
+      s.FrequenzAchse = achse;
+      s.MitEinheiten = einheiten;
+      haupt->OptionsknopfClick(OK_BXACHSE);
+      ASSERT_TRUE(form->Offen(Bereichspanel::Pfreqein));
+      for (const char* name : {"Label25", "Label24", "Label27", "Lomax", "Lnfreq"}) {
+        QLabel* l = L(name);
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(ganz(l)) << name << ": " << l->text().toStdString();
+        EXPECT_LE(l->geometry().right(), E("E_omaxexp")->x()) << name;
+      }
+      EXPECT_TRUE(L("Label25")->text().endsWith("10^"));
+      B("Bfreqabbr")->click();
+    }
+  // The three parts of the header each stand at the left edge of their column.
+  const struct {
+    const char* kopf;
+    const char* spalte;
+  } spalten[] = {{"Pfreqein_Kopf1", "Lomax"},     {"Pfreqein_Kopf2", "Label25"},
+                 {"Pfreqein_Kopf3", "E_omaxexp"}, {"Pzeitein_Kopf1", "Ltmax"},
+                 {"Pzeitein_Kopf2", "Label15"},   {"Pzeitein_Kopf3", "E_tmax"},
+                 {"Pvarpar_Kopf2", "Lvar1"},      {"Pvarpar_Kopf3", "E_var1"}};
+  for (const auto& sp : spalten) {
+    QLabel* kopf = L(sp.kopf);
+    QWidget* spalte = form->findChild<QWidget*>(sp.spalte);
+    ASSERT_NE(kopf, nullptr) << sp.kopf;
+    ASSERT_NE(spalte, nullptr) << sp.spalte;
+    EXPECT_EQ(kopf->x(), spalte->x()) << sp.kopf;
+    EXPECT_TRUE(ganz(kopf)) << sp.kopf;
+  }
+  EXPECT_EQ(L("Pvarpar_Kopf2")->text(), "BEZEICHNUNG");
+}
+
 TEST_F(Bereichsfenstertest, SinusEingangErstNachEingabeBeenden) {
   haupt->Ausfuehren(Befehl::Sinus);
   ASSERT_TRUE(form->Offen(Bereichspanel::Psinusein));

@@ -111,6 +111,24 @@ TEST_F(Ausgabe, WerteWieKorvaneCli) {
   EXPECT_EQ(Inhalt(ordner / "bode.csv"), StarteCli("freq " + ds.string()).aus);
 }
 
+TEST_F(Ausgabe, VollesZielWirdGemeldet) {
+  // A target that takes nothing (a full disk: links to /dev/full) is reported in German; nothing
+  // claims success.
+  haupt->Ausfuehren(Befehl::Bode);
+  for (const char* name : {"voll.png", "voll.csv"}) {
+    std::filesystem::create_symlink("/dev/full", ordner / name);
+    datei = name;
+    meldungen.leeren();
+    Ausloesen(name[5] == 'p' ? "A_BildSpeichern" : "A_WerteSpeichern");
+    ASSERT_EQ(meldungen.meldungen.size(), 1u) << name;
+    EXPECT_EQ(meldungen.meldungen[0].text,
+              "Die Datei  " + (ordner / name).string() +
+                  "  konnte nicht geschrieben werden (kein Platz mehr auf dem Datenträger). Eine "
+                  "schon vorhandene Datei dieses Namens ist unverändert.")
+        << name;
+  }
+}
+
 TEST_F(Ausgabe, DruckenAufDemSeitenformat) {
   haupt->Ausfuehren(Befehl::Bode);
   const std::string pfad = (ordner / "druck.pdf").string();

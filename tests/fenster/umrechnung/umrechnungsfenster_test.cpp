@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -162,6 +164,65 @@ TEST_F(Umrechnungsfenster, PartialbruchNavigationUndZeile20) {
   EXPECT_EQ(Zelle(TRaster::SG_pbz, 20, 3), "   1");
   Knopf("B_pbz_rechnen")->click();
   EXPECT_EQ(fenster->seite(), TForm6::Seite::Ergebnis);
+}
+
+TEST_F(Umrechnungsfenster, GitterZeigenJedeZelleGanzUndDieTypwahlLesbar) {
+  s.HellerGrund = false;  // the black scheme
+  // Long values in every grid: negative numbers with their exponents, row numbers, labels.
+  fenster->EingabeProduktform();
+  Tippe(TRaster::SG_zre, 0, 1, "-1.23456789E-10");
+  Tippe(TRaster::SG_nre, 1, 1, "-6.7E-1");
+  Tippe(TRaster::SG_nim, 0, 1, "2.5E+5");
+  fenster->EingabePartialbrueche();
+  fenster->findChild<QRadioButton*>("RG_1_2")->click();
+  Tippe(TRaster::SG_pbz, 1, 1, "-6.7E-1");
+  Tippe(TRaster::SG_pbz, 1, 2, "-1.5E-12");
+  fenster->EingabeZeitfunktion();
+  fenster->findChild<QRadioButton*>("RG1_1")->click();
+  Tippe(TRaster::SG_Zeit, 1, 1, "-6.7E-1");
+  Tippe(TRaster::SG_Zeit, 1, 3, "-1.5E+3");
+  fenster->EingabeSummenform();
+  Tippe(TRaster::SG_Summe_N, 0, 1, "-6.7E-1");
+
+  for (TRaster r : {TRaster::SG_Summe_Z, TRaster::SG_Summe_N, TRaster::SG_zre, TRaster::SG_zim,
+                    TRaster::SG_zviel, TRaster::SG_nre, TRaster::SG_nim, TRaster::SG_nviel,
+                    TRaster::SG_pbz, TRaster::SG_Zeit}) {
+    QTableWidget* g = fenster->gitter(r);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->textElideMode(), Qt::ElideNone);
+    for (int z = 0; z < g->rowCount(); ++z)
+      for (int c = 0; c < g->columnCount(); ++c) {
+        const QTableWidgetItem* it = g->item(z, c);
+        if (!it || it->text().trimmed().isEmpty()) continue;
+        // The cell as the grid's delegate lays it out: the text it draws fits the cell.
+        QStyleOptionViewItem o;
+        o.initFrom(g);
+        o.widget = g;
+        o.font = g->font();
+        o.rect = g->visualRect(g->model()->index(z, c));
+        const QModelIndex i = g->model()->index(z, c);
+        EXPECT_LE(g->itemDelegate()->sizeHint(o, i).width(), o.rect.width())
+            << g->objectName().toStdString() << " " << z << "," << c << " "
+            << it->text().toStdString();
+        // ... in a face still large enough to read (the narrowest case: "Lfd. Nr." in its
+        // 40-pixel column).
+        const QFont f = ZellenSchrift(g->font(), it->text(), o.rect.width() - 6);
+        EXPECT_GE(QFontMetrics(f).height(), 8) << it->text().toStdString();
+      }
+  }
+  // The type selector stands on the white grid: its caption and item numbers in black.
+  for (const char* name : {"P_wahltyp", "P_typwahl"}) {
+    auto* l = fenster->findChild<QLabel*>(name);
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(l->text(), "WAHL DES TYPS");
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << name;
+  }
+  for (const char* name : {"RG_1_3", "RG20_4"}) {
+    auto* b = fenster->findChild<QRadioButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->palette().color(QPalette::WindowText), QColor(Qt::black)) << name;
+    EXPECT_EQ(b->text(), QString(name).right(1));
+  }
 }
 
 }  // namespace
