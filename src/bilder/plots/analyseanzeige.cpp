@@ -100,11 +100,14 @@ class Beschriftung {
     lw.schrift = LSchrift{"Arial", -11, false, farbe, false};
     const int breite = lw.TextWidth(text) + 4, hoehe = 14;
     int l = x + 1;
-    if (l + breite > f_.Rechts) l = std::max(f_.Links + 1, x - 1 - breite);
-    for (int zeile = 0; zeile < 12; ++zeile) {
-      const Rechteck r{l, y + richtung * zeile * hoehe, l + breite,
-                       y + richtung * zeile * hoehe + hoehe};
-      if (r.o < f_.Oben || r.u > f_.Unten + 1) break;
+    if (l + breite > f_.Rechts) l = x - 1 - breite;
+    l = std::max(f_.Links + 1, std::min(l, f_.Rechts - breite));
+    // Rows away from the first choice in the given direction, then in the other one.
+    for (int versuch = 0; versuch < 24; ++versuch) {
+      const int zeile = versuch < 12 ? versuch : -(versuch - 11);
+      const int o = y + richtung * zeile * hoehe;
+      const Rechteck r{l, o, l + breite, o + hoehe};
+      if (r.o < f_.Oben || r.u > f_.Unten + 1) continue;
       bool frei = true;
       for (const Rechteck& a : belegt_)
         if (r.l < a.r && a.l < r.r && r.o < a.u && a.o < r.u) frei = false;

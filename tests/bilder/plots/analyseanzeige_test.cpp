@@ -122,13 +122,18 @@ TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
     EXPECT_NE(Text("AR = "), nullptr);
     ASSERT_NE(Text("PR = "), nullptr);
     KeineUeberdeckung({"PR = ", "AR = "});
-    // A red margin label sits on a cleared cell.
-    int felder = 0;
-    for (const auto& t : lw.Protokoll())
+    // All four labels are drawn, each on a cleared cell of the field.
+    int texte = 0, felder = 0;
+    for (const auto& t : lw.Protokoll()) {
+      if (t.art == Zeichenschritt::Art::Text &&
+          (t.text.rfind("PR = ", 0) == 0 || t.text.rfind("AR = ", 0) == 0))
+        ++texte;
       if (t.art == Zeichenschritt::Art::Fuellen && t.farbe == farben.hintergrund &&
           t.x1 >= plot.Feld.Links && t.x2 <= plot.Feld.Rechts)
         ++felder;
-    EXPECT_GE(felder, 4);
+    }
+    EXPECT_EQ(texte, 4);
+    EXPECT_GE(felder, texte);
   }
 }
 
