@@ -153,6 +153,8 @@ bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
   if (!t.ok) return false;
   k.plot.Reserven = t.reserven;
   k.plot.Reservenmarken = true;
+  k.plot.ReservenGeschlossenStabil = t.stabil;
+  k.plot.ReservenOffenInstabil = t.offeneRechtePole > 0;
   Rahmen(k, STABILITAETS_TITEL,
          "O F F E N E R   K R E I S   G( s )   U N D   G E S C H L O S S E N E R   K R E I S "
          "  G( s ) / ( 1 + G( s ) )",
@@ -191,7 +193,10 @@ bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
 
 namespace {
 
+// The colour of a margin as the display gives it: by its sign only where the sign judges it.
 Farbe Markenfarbe(const TBildKontext& k, const TDurchtritt& d) {
+  if (!k.plot.ReservenGeschlossenStabil) return Rot(k.farben);
+  if (k.plot.ReservenOffenInstabil) return k.farben.vordergrund;
   return d.reserve > 0.0L ? k.farben.stabilText : Rot(k.farben);
 }
 

@@ -134,6 +134,11 @@ TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
     }
     EXPECT_EQ(texte, 4);
     EXPECT_GE(felder, texte);
+    // The closed loop is unstable: no mark is green, though two phase margins are positive.
+    for (const auto& t : lw.Protokoll())
+      if (t.art == Zeichenschritt::Art::Text && t.text.rfind("PR = ", 0) == 0) {
+        EXPECT_EQ(t.farbe, Rot(farben)) << t.text;
+      }
   }
 }
 
