@@ -37,7 +37,8 @@ int Kennwerte(const std::vector<std::string>& argumente) {
         "{\"final_value\": %s, \"valid\": %s, \"reason\": \"%s\", \"rise_time\": %s, "
         "\"t10\": %s, \"t90\": %s, \"overshoot_percent\": %s, \"peak_time\": %s, "
         "\"peak_value\": %s, \"settling_time\": %s, \"undershoot_percent\": %s, "
-        "\"undershoot_time\": %s, \"undershoot_value\": %s}\n",
+        "\"undershoot_time\": %s, \"undershoot_value\": %s, \"dip_below_zero_percent\": %s, "
+        "\"dip_below_zero_time\": %s, \"dip_below_zero_value\": %s}\n",
         wert(k.endwertVorhanden, w.endwert).c_str(), g ? "true" : "false", k.grund.c_str(),
         wert(g, w.anstiegszeit).c_str(), wert(g, w.t10).c_str(), wert(g, w.t90).c_str(),
         wert(g, w.ueberschwingenProzent).c_str(),
@@ -45,7 +46,9 @@ int Kennwerte(const std::vector<std::string>& argumente) {
         wert(g && w.ueberschwingen, w.spitzenwert).c_str(), wert(g, w.einschwingzeit).c_str(),
         wert(g, w.unterschwingenProzent).c_str(),
         wert(g && w.unterschwingen, w.unterschwingzeit).c_str(),
-        wert(g && w.unterschwingen, w.unterschwingwert).c_str());
+        wert(g && w.unterschwingen, w.unterschwingwert).c_str(),
+        wert(g, w.unterNullProzent).c_str(), wert(g && w.unterNull, w.unterNullZeit).c_str(),
+        wert(g && w.unterNull, w.unterNullWert).c_str());
     return 0;
   }
   for (const TErgebniszeile& z : KennwertZeilen(k)) std::printf("%s\n", z.text.c_str());
@@ -58,7 +61,8 @@ const std::string HILFE_KENNWERTE =
         "      Kennwerte der Sprungantwort von G(s) (bzw. T(s), S(s)): Endwert G(0), Anstiegszeit "
         "10-90 %,\n"
         "      Ueberschwingweite mit Spitzenwert und -zeit, Einschwingzeit (Band +/- 2 %),\n"
-        "      Unterschwingen; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
+        "      Unterschwingen (Beginn in Gegenrichtung), Rueckschwingen unter Null nach Beginn\n"
+        "      in Sollrichtung; exakt auf der Zeitfunktion, unabhaengig vom Zeitgitter\n"
         "      (JSON: null = nicht vorhanden)\n") +
     KREIS_HILFE +
     "\n      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"

@@ -17,12 +17,13 @@ std::string JsonWert(bool endlich, long double x) {
   return endlich ? Zahl(x) : "null";
 }
 
-std::string JsonDurchtritte(const std::vector<TDurchtritt>& d, const char* reserve) {
+std::string JsonDurchtritte(const std::vector<TDurchtritt>& d, const char* reserve, bool faktor) {
   std::string t = "[";
   for (std::size_t i = 0; i < d.size(); ++i)
     t += std::string(i ? ", " : "") + "{\"omega\": " + Zahl(d[i].omega) +
          ", \"mag_db\": " + Zahl(d[i].betragDb) + ", \"phase_deg\": " + Zahl(d[i].phaseGrad) +
-         ", \"" + reserve + "\": " + Zahl(d[i].reserve) + "}";
+         ", \"" + reserve + "\": " + Zahl(d[i].reserve) +
+         (faktor ? ", \"gain_margin_factor\": " + Zahl(Faktor(d[i].reserve)) : std::string()) + "}";
   return t + "]";
 }
 
@@ -57,19 +58,28 @@ int Reserven(const std::vector<std::string>& argumente) {
       pole += std::string(i > 1 ? ", [" : "[") + Zahl(t.geschlossen.Re[i]) + ", " +
               Zahl(t.geschlossen.Im[i]) + "]";
     pole += "]";
+    const std::string grund =
+        t.totzeitGrund.empty() ? std::string("null") : "\"" + t.totzeitGrund + "\"";
+    const std::string umlaeufe =
+        t.achsenPole == 0 ? std::to_string(t.nyquistUmlaeufe) : std::string("null");
     std::printf(
-        "{\"gain_crossovers\": %s, \"phase_crossovers\": %s, \"phase_margin_deg\": %s, "
-        "\"phase_margin_omega\": %s, \"gain_margin_db\": %s, \"gain_margin_omega\": %s, "
-        "\"delay_margin\": %s, \"closed_loop\": {\"stable\": %s, \"rhp_poles\": %d, "
+        "{\"gain_crossovers\": %s, \"phase_crossovers\": %s, \"magnitude_one_everywhere\": %s, "
+        "\"phase_margin_deg\": %s, \"phase_margin_omega\": %s, \"gain_margin_db\": %s, "
+        "\"gain_margin_factor\": %s, \"gain_margin_omega\": %s, \"delay_margin\": %s, "
+        "\"delay_margin_reason\": %s, \"open_loop\": {\"rhp_poles\": %d, "
+        "\"nyquist_encirclements\": %s}, \"closed_loop\": {\"stable\": %s, \"rhp_poles\": %d, "
         "\"axis_poles\": %d, \"poles\": %s}}\n",
-        JsonDurchtritte(r.amplitudendurchtritte, "phase_margin_deg").c_str(),
-        JsonDurchtritte(r.phasendurchtritte, "gain_margin_db").c_str(),
+        JsonDurchtritte(r.amplitudendurchtritte, "phase_margin_deg", false).c_str(),
+        JsonDurchtritte(r.phasendurchtritte, "gain_margin_db", true).c_str(),
+        r.betragKonstantEins ? "true" : "false",
         JsonWert(r.phasenreserveEndlich, r.phasenreserve).c_str(),
         JsonWert(r.phasenreserveEndlich, r.omegaPhasenreserve).c_str(),
         JsonWert(r.amplitudenreserveEndlich, r.amplitudenreserveDb).c_str(),
+        JsonWert(r.amplitudenreserveEndlich, Faktor(r.amplitudenreserveDb)).c_str(),
         JsonWert(r.amplitudenreserveEndlich, r.omegaAmplitudenreserve).c_str(),
-        JsonWert(r.totzeitreserveEndlich, r.totzeitreserve).c_str(), t.stabil ? "true" : "false",
-        t.rechtePole, t.achsenPole, pole.c_str());
+        JsonWert(r.totzeitreserveEndlich, r.totzeitreserve).c_str(), grund.c_str(),
+        t.offeneRechtePole, umlaeufe.c_str(), t.stabil ? "true" : "false", t.rechtePole,
+        t.achsenPole, pole.c_str());
     return 0;
   }
   for (const TErgebniszeile& z : StabilitaetsZeilen(t)) std::printf("%s\n", z.text.c_str());
@@ -80,7 +90,8 @@ constexpr const char* HILFE_MARGINS =
     "  margins DATEI [--json] [--loop LOOP]\n"
     "      Stabilitaets-Tests des offenen Kreises G(s): alle Amplituden- und Phasendurchtritte\n"
     "      mit Phasen- und Amplitudenreserve, die Totzeitreserve und das Urteil ueber den\n"
-    "      geschlossenen Kreis aus den Nullstellen von N(s) + Z(s) (JSON: null = unendlich)\n"
+    "      geschlossenen Kreis aus den Nullstellen von N(s) + Z(s) (JSON: null = unendlich;\n"
+    "      delay_margin null mit delay_margin_reason: keine, da der Kreis instabil ist)\n"
     "      --loop bleibt ohne Wirkung (mit einem Hinweis): die Tests gelten stets fuer den\n"
     "      offenen Kreis\n"
     "      Status 2: Aufruf falsch, Datei fehlt oder beschaedigt, A(s) oder variabler\n"

@@ -61,6 +61,16 @@ TEST_F(Analysebefehle, Reserven) {
   EXPECT_NEAR(JsonZahl(j.aus, "gain_margin_omega"), std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(JsonZahl(j.aus, "phase_margin_deg"), 53.4, 0.05);
   EXPECT_NE(j.aus.find("\"stable\": true"), std::string::npos);
+  EXPECT_NEAR(JsonZahl(j.aus, "gain_margin_factor"), 6.0, 1e-9);
+  EXPECT_GT(JsonZahl(j.aus, "delay_margin"), 0.0);
+
+  // 7/(s³ + 3s² + 2s): an unstable closed loop has no delay margin, and says why.
+  const CliLauf u = StarteCli("margins " + Quotient("sieben.dat", {7}, {0, 2, 3, 1}) + " --json");
+  ASSERT_EQ(u.status, 0) << u.fehler;
+  EXPECT_NE(u.aus.find("\"delay_margin\": null, \"delay_margin_reason\": \"geschlossener Kreis "
+                       "instabil\""),
+            std::string::npos)
+      << u.aus;
 
   // 1/(s² + s): the phase only approaches −180°: infinite gain margin.
   const std::string zwei = Quotient("zwei.dat", {1}, {0, 1, 1});

@@ -79,12 +79,56 @@ void Rahmen(TBildKontext& k, const char* titel, const std::string& untertitel,
   k.plot.Statustext = AnzeigeZuruecktext(Farbwort(k.farben));
 }
 
+// Mark lines stand out from the dotted grid: dash-dot-dot in the mark's colour.
 void Strichlinie(Leinwand& lw, int x1, int y1, int x2, int y2, Farbe farbe) {
-  lw.stift = LStift{farbe, 1, StiftStil::Punktiert, StiftModus::Kopieren};
+  lw.stift = LStift{farbe, 1, StiftStil::StrichPunktPunkt, StiftModus::Kopieren};
   lw.pinsel.stil = PinselStil::Leer;
   lw.MoveTo(x1, y1);
   lw.LineTo(x2, y2);
 }
+
+// The labels of the marks in one field: each on a cleared cell of the background so that no
+// curve runs through it, moved by whole rows away from the field edge until it overlaps no label
+// placed before.
+class Beschriftung {
+ public:
+  Beschriftung(TBildKontext& k, const TPlotRahmen& feld) : k_(k), f_(feld) {}
+
+  // Text beside column x, in the row y (the first choice), moving by `richtung` rows.
+  void Setze(int x, int y, int richtung, const std::string& text, Farbe farbe) {
+    Leinwand& lw = k_.lw;
+    lw.schrift = LSchrift{"Arial", -11, false, farbe, false};
+    const int breite = lw.TextWidth(text) + 4, hoehe = 14;
+    int l = x + 1;
+    if (l + breite > f_.Rechts) l = x - 1 - breite;
+    l = std::max(f_.Links + 1, std::min(l, f_.Rechts - breite));
+    // Rows away from the first choice in the given direction, then in the other one.
+    for (int versuch = 0; versuch < 24; ++versuch) {
+      const int zeile = versuch < 12 ? versuch : -(versuch - 11);
+      const int o = y + richtung * zeile * hoehe;
+      const Rechteck r{l, o, l + breite, o + hoehe};
+      if (r.o < f_.Oben || r.u > f_.Unten + 1) continue;
+      bool frei = true;
+      for (const Rechteck& a : belegt_)
+        if (r.l < a.r && a.l < r.r && r.o < a.u && a.o < r.u) frei = false;
+      if (!frei) continue;
+      belegt_.push_back(r);
+      lw.pinsel = LPinsel{k_.farben.hintergrund, PinselStil::Voll};
+      lw.FillRect(r.l, r.o, r.r, r.u);
+      lw.pinsel.stil = PinselStil::Leer;
+      lw.TextOut(r.l + 2, r.o, text);
+      return;
+    }
+  }
+
+ private:
+  struct Rechteck {
+    int l, o, r, u;
+  };
+  TBildKontext& k_;
+  const TPlotRahmen& f_;
+  std::vector<Rechteck> belegt_;
+};
 
 // Column of value x in a field, or -1 when it lies outside.
 int Spaltenpixel(const TPlotRahmen& f, long double xmin, long double xmax, long double x) {
@@ -109,6 +153,8 @@ bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
   if (!t.ok) return false;
   k.plot.Reserven = t.reserven;
   k.plot.Reservenmarken = true;
+  k.plot.ReservenGeschlossenStabil = t.stabil;
+  k.plot.ReservenOffenInstabil = t.offeneRechtePole > 0;
   Rahmen(k, STABILITAETS_TITEL,
          "O F F E N E R   K R E I S   G( s )   U N D   G E S C H L O S S E N E R   K R E I S "
          "  G( s ) / ( 1 + G( s ) )",
@@ -152,6 +198,32 @@ bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
   return true;
 }
 
+namespace {
+
+// The colour of a margin as the display gives it: by its sign only where the sign judges it.
+Farbe Markenfarbe(const TBildKontext& k, const TDurchtritt& d) {
+  if (!k.plot.ReservenGeschlossenStabil) return Rot(k.farben);
+  if (k.plot.ReservenOffenInstabil) return k.farben.vordergrund;
+  return d.reserve > 0.0L ? k.farben.stabilText : Rot(k.farben);
+}
+
+std::string PrText(const TDurchtritt& d) {
+  return "PR = " + FormatF(d.reserve, 2) + " °";
+}
+
+std::string ArText(const TDurchtritt& d) {
+  return "AR = " + FormatF(d.reserve, 2) + " dB";
+}
+
+// A small circle around a crossover point.
+void Punktmarke(Leinwand& lw, int x, int y, Farbe farbe) {
+  lw.stift = LStift{farbe, 1, StiftStil::Durchgezogen, StiftModus::Kopieren};
+  lw.pinsel.stil = PinselStil::Leer;
+  lw.Ellipse(x - 4, y - 4, x + 5, y + 5);
+}
+
+}  // namespace
+
 void ZeichneReservenmarken(TBildKontext& k) {
   if (!k.plot.Reservenmarken || k.s.KurvenAnzahl != 1) return;
   Leinwand& lw = k.lw;
@@ -163,21 +235,108 @@ void ZeichneReservenmarken(TBildKontext& k) {
         k.s.FrequenzAchse == 1 ? omega / (2 * std::numbers::pi_v<long double>) : omega;
     return Spaltenpixel(b, x.xmin, x.xmax, std::log10(w));
   };
-  auto marke = [&](const TDurchtritt& d, const std::string& text, bool unten) {
+  Beschriftung oben(k, b), unten(k, p);
+  auto marke = [&](const TDurchtritt& d, const std::string& text, bool imPhasenfeld) {
     const int sx = spalte(d.omega);
     if (sx < 0) return;
-    const Farbe farbe = d.reserve > 0.0L ? k.farben.stabilText : Rot(k.farben);
+    const Farbe farbe = Markenfarbe(k, d);
     Strichlinie(lw, sx, b.Oben, sx, b.Unten, farbe);
     Strichlinie(lw, sx, p.Oben, sx, p.Unten, farbe);
     lw.stift.stil = StiftStil::Durchgezogen;
-    lw.schrift = LSchrift{"Arial", -11, false, farbe, false};
-    const TPlotRahmen& f = unten ? p : b;
-    lw.TextOut(std::min(sx + 3, f.Rechts - 90), unten ? f.Unten - 16 : f.Oben + 3, text);
+    if (imPhasenfeld)
+      unten.Setze(sx, p.Unten - 16, -1, text, farbe);
+    else
+      oben.Setze(sx, b.Oben + 3, +1, text, farbe);
   };
+  for (const TDurchtritt& d : k.plot.Reserven.amplitudendurchtritte) marke(d, PrText(d), false);
+  for (const TDurchtritt& d : k.plot.Reserven.phasendurchtritte) marke(d, ArText(d), true);
+  Grundzustand(lw, k.farben);
+}
+
+void ZeichneReservenmarkenOrtskurve(TBildKontext& k) {
+  if (!k.plot.Reservenmarken || k.s.KurvenAnzahl != 1) return;
+  Leinwand& lw = k.lw;
+  const TPlotRahmen& f = k.plot.Feld;
+  const TWertebereich& r = k.plot.Bereich;
+  if (!(r.xmax > r.xmin) || !(r.ymax > r.ymin)) return;
+  auto px = [&](long double re) {
+    return f.Links + (re - r.xmin) / (r.xmax - r.xmin) * f.Breite();
+  };
+  auto py = [&](long double im) { return f.Unten - (im - r.ymin) / (r.ymax - r.ymin) * f.Hoehe(); };
+  auto innen = [&](long double x, long double y) {
+    return x >= f.Links && x <= f.Rechts && y >= f.Oben && y <= f.Unten;
+  };
+  KurvenClipSetzen(lw, f);
+  // The unit circle, as a polygon of short chords clipped to the field.
+  lw.stift = LStift{k.farben.gitterBetont, 1, StiftStil::StrichPunktPunkt, StiftModus::Kopieren};
+  lw.pinsel.stil = PinselStil::Leer;
+  constexpr int SEHNEN = 360;
+  for (int i = 0; i < SEHNEN; ++i) {
+    const long double a0 = 2 * std::numbers::pi_v<long double> * i / SEHNEN;
+    const long double a1 = 2 * std::numbers::pi_v<long double> * (i + 1) / SEHNEN;
+    const long double x0 = px(std::cos(a0)), y0 = py(std::sin(a0));
+    const long double x1 = px(std::cos(a1)), y1 = py(std::sin(a1));
+    if (!innen(x0, y0) && !innen(x1, y1)) continue;
+    lw.MoveTo(static_cast<int>(Runde(x0)), static_cast<int>(Runde(y0)));
+    lw.LineTo(static_cast<int>(Runde(x1)), static_cast<int>(Runde(y1)));
+  }
+  // The critical point −1.
+  const long double kx = px(-1.0L), ky = py(0.0L);
+  if (innen(kx, ky)) {
+    const int x = static_cast<int>(Runde(kx)), y = static_cast<int>(Runde(ky));
+    lw.stift = LStift{Rot(k.farben), 1, StiftStil::Durchgezogen, StiftModus::Kopieren};
+    lw.MoveTo(x - 5, y - 5);
+    lw.LineTo(x + 6, y + 6);
+    lw.MoveTo(x - 5, y + 5);
+    lw.LineTo(x + 6, y - 6);
+  }
+  ClipZuruecksetzen(lw);
+  Beschriftung text(k, f);
+  auto marke = [&](long double re, long double im, const TDurchtritt& d, const std::string& t) {
+    const long double x = px(re), y = py(im);
+    if (!innen(x, y)) return;
+    const Farbe farbe = Markenfarbe(k, d);
+    const int ix = static_cast<int>(Runde(x)), iy = static_cast<int>(Runde(y));
+    Punktmarke(lw, ix, iy, farbe);
+    text.Setze(ix + 4, iy + 4, +1, t, farbe);
+  };
+  constexpr long double RAD = std::numbers::pi_v<long double> / 180.0L;
   for (const TDurchtritt& d : k.plot.Reserven.amplitudendurchtritte)
-    marke(d, "PR = " + FormatF(d.reserve, 2) + " °", false);
+    marke(std::cos(d.phaseGrad * RAD), std::sin(d.phaseGrad * RAD), d, PrText(d));
   for (const TDurchtritt& d : k.plot.Reserven.phasendurchtritte)
-    marke(d, "AR = " + FormatF(d.reserve, 2) + " dB", true);
+    marke(-std::pow(10.0L, d.betragDb / 20.0L), 0.0L, d, ArText(d));
+  Grundzustand(lw, k.farben);
+}
+
+void ZeichneReservenmarkenNichols(TBildKontext& k) {
+  if (!k.plot.Reservenmarken || k.s.KurvenAnzahl != 1) return;
+  Leinwand& lw = k.lw;
+  const TPlotRahmen& f = k.plot.Feld;
+  const TWertebereich& r = k.plot.Bereich;
+  Beschriftung text(k, f);
+  // The critical point of each crossover's turn: −180° − k·360° at 0 dB.
+  auto kritisch = [&](long double phase) {
+    const int x = Spaltenpixel(f, r.xmin, r.xmax, phase), y = Zeilenpixel(f, r.ymin, r.ymax, 0.0L);
+    if (x < 0 || y < 0) return;
+    lw.stift = LStift{Rot(k.farben), 1, StiftStil::Durchgezogen, StiftModus::Kopieren};
+    lw.MoveTo(x - 5, y - 5);
+    lw.LineTo(x + 6, y + 6);
+    lw.MoveTo(x - 5, y + 5);
+    lw.LineTo(x + 6, y - 6);
+  };
+  auto marke = [&](const TDurchtritt& d, const std::string& t) {
+    const int x = Spaltenpixel(f, r.xmin, r.xmax, d.phaseGrad);
+    const int y = Zeilenpixel(f, r.ymin, r.ymax, d.betragDb);
+    if (x < 0 || y < 0) return;
+    const Farbe farbe = Markenfarbe(k, d);
+    Punktmarke(lw, x, y, farbe);
+    text.Setze(x + 4, y + 4, +1, t, farbe);
+  };
+  for (const TDurchtritt& d : k.plot.Reserven.phasendurchtritte) kritisch(d.phaseGrad);
+  for (const TDurchtritt& d : k.plot.Reserven.amplitudendurchtritte)
+    kritisch(d.phaseGrad - d.reserve);
+  for (const TDurchtritt& d : k.plot.Reserven.amplitudendurchtritte) marke(d, PrText(d));
+  for (const TDurchtritt& d : k.plot.Reserven.phasendurchtritte) marke(d, ArText(d));
   Grundzustand(lw, k.farben);
 }
 
@@ -187,12 +346,14 @@ void ZeichneKennwertmarken(TBildKontext& k) {
   Leinwand& lw = k.lw;
   const TPlotRahmen& f = k.plot.Feld;
   const TWertebereich& r = k.plot.Bereich;
-  auto senkrecht = [&](long double t, const std::string& text, Farbe farbe, int zeile) {
+  // The rise marks in a colour of their own (a curve colour other than the step response's).
+  const Farbe anstieg = k.farben.Kurvenfarbe(3);
+  std::vector<std::pair<int, std::pair<std::string, Farbe>>> texte;
+  auto senkrecht = [&](long double t, const std::string& text, Farbe farbe) {
     const int x = Spaltenpixel(f, r.xmin, r.xmax, t);
     if (x < 0) return;
     Strichlinie(lw, x, f.Oben, x, f.Unten, farbe);
-    lw.schrift = LSchrift{"Arial", -11, false, farbe, false};
-    lw.TextOut(std::min(x + 3, f.Rechts - 60), f.Unten - 16 - 14 * zeile, text);
+    texte.push_back({x, {text, farbe}});
   };
   auto waagerecht = [&](long double y, Farbe farbe) {
     const int z = Zeilenpixel(f, r.ymin, r.ymax, y);
@@ -202,10 +363,13 @@ void ZeichneKennwertmarken(TBildKontext& k) {
   waagerecht(w.endwert, k.farben.vordergrund);
   waagerecht(w.endwert + band, k.farben.gitterBetont);
   waagerecht(w.endwert - band, k.farben.gitterBetont);
-  senkrecht(w.t10, "t10", k.farben.vordergrund, 0);
-  senkrecht(w.t90, "t90", k.farben.vordergrund, 1);
-  if (w.ueberschwingen) senkrecht(w.spitzenzeit, "T max", Rot(k.farben), 2);
-  senkrecht(w.einschwingzeit, "T ein", k.farben.stabilText, 3);
+  senkrecht(w.t10, "t10", anstieg);
+  senkrecht(w.t90, "t90", anstieg);
+  if (w.ueberschwingen) senkrecht(w.spitzenzeit, "T max", Rot(k.farben));
+  senkrecht(w.einschwingzeit, "T ein", k.farben.stabilText);
+  // Labels after all lines, so that no later line crosses an earlier label.
+  Beschriftung text(k, f);
+  for (const auto& [x, t] : texte) text.Setze(x, f.Unten - 16, -1, t.first, t.second);
   Grundzustand(lw, k.farben);
 }
 

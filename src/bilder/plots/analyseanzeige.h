@@ -3,7 +3,8 @@
 // margins of the open loop and the verdict on the closed loop) and "Kennwerte" of the step
 // response. Like the display of the transfer function they leave `Ansicht` unchanged and set
 // `Neuzeichnen_nach_Anzeige`, so a status-bar click brings the picture back, now with the marks
-// of the result (dashed lines at the crossovers, at t10, t90, the peak and the settling time).
+// of the result (dash-dot lines at the crossovers, at t10, t90, the peak and the settling time;
+// the crossover points in the Nyquist and Nichols pictures).
 
 #include <string>
 
@@ -37,6 +38,10 @@ class Kennwertanzeige : public Bild {
 // The marks of the stored stability test in the Bode diagram on screen (when
 // `plot.Reservenmarken`).
 void ZeichneReservenmarken(TBildKontext& k);
+// The same marks in the Nyquist plot (the unit circle, the critical point −1 and the crossover
+// points on them) and in the Nichols diagram (the crossover points and their critical points).
+void ZeichneReservenmarkenOrtskurve(TBildKontext& k);
+void ZeichneReservenmarkenNichols(TBildKontext& k);
 // The marks of the stored characteristics in the time plot on screen (when
 // `plot.Kennwertmarken`).
 void ZeichneKennwertmarken(TBildKontext& k);

@@ -470,6 +470,7 @@ bool BodePolygonUmschalten(TBildKontext& k) {
 
 void Frequenzbild::Vorbereiten(TBildKontext& k, int) {
   k.plot.Polygonzug = false;
+  k.plot.Reservenmarken = false;
 }
 
 TAuftrag Frequenzbild::Knopf(TBildKontext& k, int knopf) {

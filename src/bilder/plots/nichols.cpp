@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilder/plots/analyseanzeige.h"
 #include "core/plattform/zahltext.h"
 
 namespace korvane {
@@ -150,6 +151,7 @@ void NicholsZeichnen(TBildKontext& k) {
 
   plot.Markenabstand = Markenabstand(punkte);
   NaechsterNicholsverlauf(k, 1);
+  ZeichneReservenmarkenNichols(k);
 }
 
 void NaechsterNicholsverlauf(TBildKontext& k, int kurve) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bilder/plots/analyseanzeige.h"
 #include "bilder/plots/bode.h"
 #include "core/plattform/zahltext.h"
 
@@ -264,6 +265,7 @@ void OrtskurveZeichnen(TBildKontext& k) {
 
   plot.Markenabstand = Markenabstand(punkte);
   NaechsteOrtskurve(k, 1);
+  ZeichneReservenmarkenOrtskurve(k);
 }
 
 void NaechsteOrtskurve(TBildKontext& k, int kurve) {

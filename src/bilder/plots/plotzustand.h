@@ -114,6 +114,11 @@ struct TPlotZustand {
   // characteristics in the time plot; a menu start of the picture drops them.
   bool Reservenmarken = false;
   TReserven Reserven;
+  // What the margins mean: only beside a stable closed loop around a stable open loop does their
+  // sign judge them (green/red); beside an unstable closed loop every mark is red, around an
+  // unstable open loop neutral.
+  bool ReservenGeschlossenStabil = true;
+  bool ReservenOffenInstabil = false;
   bool Kennwertmarken = false;
   TSprungKennwerte Kennwerte;
 

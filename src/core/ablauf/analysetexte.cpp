@@ -20,8 +20,25 @@ std::string Db(long double x) {
   return MitVorzeichen("%.6f", x, " 0.000000") + " dB";
 }
 
-Zeilenart Bewertung(long double reserve) {
+std::string Faktortext(long double db) {
+  return " (Faktor " + FormatF(Faktor(db), 6) + ")";
+}
+
+// What a margin means decides its colour: beside a closed loop that is not stable no margin is
+// good; around an unstable open loop (P > 0) its sign says nothing, the Nyquist count does.
+Zeilenart Bewertung(const TStabilitaetsTest& t, long double reserve) {
+  if (!t.stabil) return Zeilenart::Schlecht;
+  if (t.offeneRechtePole > 0) return Zeilenart::Normal;
   return reserve > 0.0L ? Zeilenart::Gut : Zeilenart::Schlecht;
+}
+
+Zeilenart Unendlich(const TStabilitaetsTest& t) {
+  if (!t.stabil) return Zeilenart::Schlecht;
+  return t.offeneRechtePole > 0 ? Zeilenart::Normal : Zeilenart::Gut;
+}
+
+std::string Pole(int n) {
+  return std::to_string(n) + (n == 1 ? " Pol" : " Pole");
 }
 
 }  // namespace
@@ -36,32 +53,58 @@ std::vector<TErgebniszeile> OffenerKreisZeilen(const TStabilitaetsTest& t) {
   std::vector<TErgebniszeile> z;
   const TReserven& r = t.reserven;
   z.push_back({Zeilenart::Titel, "AMPLITUDEN-DURCHTRITTE   | G( j OMEGA ) | = 1"});
+  if (r.betragKonstantEins)
+    z.push_back({Zeilenart::Normal,
+                 "   | G( j OMEGA ) | = 1 bei jedem OMEGA ( Allpass ) :"
+                 " Durchtritte nur bei G = -1"});
   if (r.amplitudendurchtritte.empty()) z.push_back({Zeilenart::Normal, "   keine"});
   for (const TDurchtritt& d : r.amplitudendurchtritte)
-    z.push_back({Bewertung(d.reserve), "   OMEGA = " + Zahl(d.omega) +
-                                           "   PHASE = " + Grad(d.phaseGrad) +
-                                           "   PHASENRESERVE = " + Grad(d.reserve)});
+    z.push_back({Bewertung(t, d.reserve), "   OMEGA = " + Zahl(d.omega) +
+                                              "   PHASE = " + Grad(d.phaseGrad) +
+                                              "   PHASENRESERVE = " + Grad(d.reserve)});
   z.push_back({Zeilenart::Titel, "PHASEN-DURCHTRITTE   ARG G( j OMEGA ) = -180 ° - k · 360 °"});
   if (r.phasendurchtritte.empty()) z.push_back({Zeilenart::Normal, "   keine"});
   for (const TDurchtritt& d : r.phasendurchtritte)
-    z.push_back({Bewertung(d.reserve), "   OMEGA = " + Zahl(d.omega) +
-                                           "   BETRAG = " + Db(d.betragDb) +
-                                           "   AMPLITUDENRESERVE = " + Db(d.reserve)});
+    z.push_back({Bewertung(t, d.reserve),
+                 "   OMEGA = " + Zahl(d.omega) + "   BETRAG = " + Db(d.betragDb) +
+                     "   AMPLITUDENRESERVE = " + Db(d.reserve) + Faktortext(d.reserve)});
 
   z.push_back({Zeilenart::Titel, "RESERVEN DES OFFENEN KREISES"});
-  z.push_back({r.phasenreserveEndlich ? Bewertung(r.phasenreserve) : Zeilenart::Gut,
+  z.push_back({r.phasenreserveEndlich ? Bewertung(t, r.phasenreserve) : Unendlich(t),
                "   PHASENRESERVE       = " +
                    (r.phasenreserveEndlich
                         ? Grad(r.phasenreserve) + "   bei OMEGA = " + Zahl(r.omegaPhasenreserve)
                         : std::string(UNENDLICH_TEXT))});
-  z.push_back({r.amplitudenreserveEndlich ? Bewertung(r.amplitudenreserveDb) : Zeilenart::Gut,
-               "   AMPLITUDENRESERVE   = " + (r.amplitudenreserveEndlich
-                                                  ? Db(r.amplitudenreserveDb) + "   bei OMEGA = " +
-                                                        Zahl(r.omegaAmplitudenreserve)
-                                                  : std::string(UNENDLICH_TEXT))});
-  z.push_back({Zeilenart::Normal, "   TOTZEITRESERVE      = " +
-                                      (r.totzeitreserveEndlich ? Zahl(r.totzeitreserve)
-                                                               : std::string(UNENDLICH_TEXT))});
+  z.push_back({r.amplitudenreserveEndlich ? Bewertung(t, r.amplitudenreserveDb) : Unendlich(t),
+               "   AMPLITUDENRESERVE   = " +
+                   (r.amplitudenreserveEndlich
+                        ? Db(r.amplitudenreserveDb) + Faktortext(r.amplitudenreserveDb) +
+                              "   bei OMEGA = " + Zahl(r.omegaAmplitudenreserve)
+                        : std::string(UNENDLICH_TEXT))});
+  std::string totzeit = "   TOTZEITRESERVE      = ";
+  if (r.totzeitreserveEndlich)
+    totzeit += Zahl(r.totzeitreserve);
+  else
+    totzeit += t.totzeitGrund.empty() ? std::string(UNENDLICH_TEXT) : std::string("keine");
+  if (!t.totzeitGrund.empty()) totzeit += "   ( " + t.totzeitGrund + " )";
+  z.push_back({t.totzeitGrund.empty() ? Zeilenart::Normal : Zeilenart::Schlecht, totzeit});
+
+  if (t.offeneRechtePole > 0) {
+    z.push_back({Zeilenart::Titel, "OFFENER KREIS INSTABIL"});
+    z.push_back({Zeilenart::Normal, "   P = " + Pole(t.offeneRechtePole) +
+                                        " des offenen Kreises in der rechten Halbebene"});
+    if (t.achsenPole == 0)
+      z.push_back({Zeilenart::Normal,
+                   "   NYQUIST : G( j OMEGA ) umläuft -1 P - Z = " +
+                       std::to_string(t.offeneRechtePole) + " - " + std::to_string(t.rechtePole) +
+                       " = " + std::to_string(t.nyquistUmlaeufe) + " mal gegen den Uhrzeigersinn"});
+    z.push_back({Zeilenart::Normal,
+                 "   Das Vorzeichen der Reserven sagt hier nichts über die"
+                 " Stabilität ;"});
+    z.push_back({Zeilenart::Normal,
+                 "   stabil ist der geschlossene Kreis nur bei P Umläufen"
+                 " ( Z = 0 )."});
+  }
 
   return z;
 }
@@ -127,6 +170,14 @@ std::vector<TErgebniszeile> KennwertZeilen(const TKennwertRechnung& k) {
                      MitVorzeichen("%.6f", w.unterschwingenProzent, " 0.000000") + " %"});
     z.push_back({Zeilenart::Normal, "   tiefster Wert       = " + Zahl(w.unterschwingwert)});
     z.push_back({Zeilenart::Normal, "   bei t               = " + Zahl(w.unterschwingzeit)});
+  }
+  if (w.unterNull) {
+    z.push_back({Zeilenart::Titel, "RÜCKSCHWINGEN UNTER NULL  ( nach Beginn in Sollrichtung )"});
+    z.push_back({Zeilenart::Schlecht, "   Weite unter Null    = " +
+                                          MitVorzeichen("%.6f", w.unterNullProzent, " 0.000000") +
+                                          " %"});
+    z.push_back({Zeilenart::Normal, "   tiefster Wert       = " + Zahl(w.unterNullWert)});
+    z.push_back({Zeilenart::Normal, "   bei t               = " + Zahl(w.unterNullZeit)});
   }
   return z;
 }

@@ -101,7 +101,9 @@ TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
       if (pbz.Re(i) == 0.0L && pbz.Im(i) == 0.0L) endwert = pbz.KoeffRe(i, 1);
   }
   k.endwertVorhanden = true;
-  k.werte = SprungKennwerte(y, endwert);
+  // The response leaves 0 with the sign of the ratio of the leading coefficients.
+  const long double hoch = z.Leitkoeffizient / n.Leitkoeffizient;
+  k.werte = SprungKennwerte(y, endwert, hoch > 0.0L ? 1 : (hoch < 0.0L ? -1 : 0));
   if (!k.werte.gueltig) k.grund = k.werte.grund;
   return k;
 }

@@ -67,6 +67,24 @@ TStabilitaetsTest StabilitaetsTest(const TDatensatz& ds, Zufall& zufall, Meldung
       ++t.rechtePole;
   }
   t.stabil = t.rechtePole == 0 && t.achsenPole == 0;
+  for (int i = 1; i <= t.offen.pole.n; ++i) {
+    const long double re = t.offen.pole.Re(i), im = t.offen.pole.Im(i);
+    if (re > ACHSEN_TOLERANZ * std::max(1.0L, std::hypot(re, im))) ++t.offeneRechtePole;
+  }
+  t.nyquistUmlaeufe = t.offeneRechtePole - t.rechtePole;
+
+  // A delay margin is the dead time a stable closed loop tolerates. On the boundary the loop
+  // has none left; an unstable loop has nothing to keep.
+  TReserven& r = t.reserven;
+  if (t.rechtePole > 0) {
+    r.totzeitreserveEndlich = false;
+    r.totzeitreserve = 0.0L;
+    t.totzeitGrund = "geschlossener Kreis instabil";
+  } else if (t.achsenPole > 0) {
+    r.totzeitreserveEndlich = true;
+    r.totzeitreserve = 0.0L;
+    t.totzeitGrund = "geschlossener Kreis grenzstabil";
+  }
   t.ok = true;
   return t;
 }

@@ -27,6 +27,15 @@ struct TStabilitaetsTest {
   int rechtePole = 0;   // roots with Re > 0
   int achsenPole = 0;   // roots on the imaginary axis (|Re| ≤ 1e-12·max(1, |s|))
   bool stabil = false;  // every root strictly left of the axis
+  // Open loop: poles with Re > 0 (P of the Nyquist criterion). With P > 0 the sign of a margin
+  // says nothing about stability.
+  int offeneRechtePole = 0;
+  // Counterclockwise turns of G(jω), −∞ < ω < ∞, around −1: P − Z by the Nyquist criterion
+  // (Z = `rechtePole`); valid only without closed-loop poles on the axis.
+  int nyquistUmlaeufe = 0;
+  // Why there is no delay margin (unstable closed loop) or why it is 0 (closed loop on the
+  // boundary); empty otherwise.
+  std::string totzeitGrund;
 };
 
 // A root counts as on the imaginary axis within this relative distance.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <limits>
 #include <vector>
 
 namespace korvane {
@@ -18,34 +18,6 @@ long double Potenz(long double t, int n) {
   long double f = 1.0L;
   for (int j = 1; j <= n; ++j) f *= t / static_cast<long double>(j);
   return f;
-}
-
-// The first t in [a, b] where f changes sign (f(a) and f(b) of opposite signs), by bisection.
-long double Verfeinern(const std::function<long double(long double)>& f, long double a,
-                       long double b) {
-  const bool aPositiv = f(a) > 0.0L;
-  for (int i = 0; i < 200; ++i) {
-    const long double m = 0.5L * (a + b);
-    if (m <= a || m >= b || b - a <= 0.1L * KENNWERT_GENAUIGKEIT * b) break;
-    const long double fm = f(m);
-    if (fm == 0.0L) return m;
-    if ((fm > 0.0L) == aPositiv)
-      a = m;
-    else
-      b = m;
-  }
-  return 0.5L * (a + b);
-}
-
-// Summed envelopes of the decaying terms at t: a bound for |y(t) − y∞|.
-long double Huelle(const TZeitfunktion& y, long double t) {
-  long double s = 0.0L;
-  for (int j = 1; j <= y.anzahl; ++j) {
-    const TZeitterm& z = y.term(j);
-    if (IstKonstante(z)) continue;
-    s += z.K * Potenz(t, z.N) * std::exp(z.alpha * t);
-  }
-  return s;
 }
 
 }  // namespace
@@ -69,14 +41,287 @@ long double ZeitfunktionAbleitung(const TZeitfunktion& y, long double t) {
   return s;
 }
 
-TSprungKennwerte SprungKennwerte(const TZeitfunktion& y, long double endwert) {
+namespace {
+
+// Values below this beside 0 or 1 (relative to the final value) are rounding, not a swing.
+constexpr long double SCHWELLE = 1e-12L;
+constexpr long double KEINE = std::numeric_limits<long double>::quiet_NaN();
+
+// r and r' at t, and `steigung`: the bound of |r'| the decaying terms allow at t.
+struct Punkt {
+  long double t = 0.0L, r = 0.0L, dr = 0.0L, steigung = 0.0L;
+};
+
+// The step response scaled by its final value, r(t) = y(t)/y∞ = 1 + e(t), with analytic bounds
+// on the decaying part e and on r'. Every term of e is K·t^N/N!·e^(αt)·(sin(βt + φ) + σ) with
+// |sin + σ| ≤ 1 (σ ≠ 0 only for a real pole, where β = φ = 0), so K·t^N/N!·e^(αt) bounds it,
+// and that bound falls for t ≥ N/|α|.
+class Verlauf {
+ public:
+  Verlauf(const TZeitfunktion& y, long double endwert) : endwert_(endwert) {
+    for (int j = 1; j <= y.anzahl; ++j) {
+      const TZeitterm& z = y.term(j);
+      if (IstKonstante(z)) {
+        konstant_ += z.Wert(0.0L);
+      } else if (z.K != 0.0L) {
+        terme_.push_back(z);
+        hoechsteN_ = std::max(hoechsteN_, z.N);
+        schnell_ = std::max(schnell_, std::hypot(z.alpha, z.beta));
+        langsam_ = std::min(langsam_, std::hypot(z.alpha, z.beta));
+      }
+    }
+    if (terme_.empty()) schnell_ = langsam_ = 1.0L;
+  }
+
+  // r and r' at t, with one exponential and one sine/cosine per term.
+  Punkt At(long double t) const {
+    long double s = konstant_, ds = 0.0L, steigung = 0.0L;
+    for (const TZeitterm& z : terme_) {
+      long double f = z.K, f1 = 0.0L;  // K·t^N/N! and K·t^(N−1)/(N−1)!
+      for (int j = 1; j <= z.N; ++j) {
+        f1 = f;
+        f *= t / static_cast<long double>(j);
+      }
+      long double sn = 0.0L, cs = 1.0L;
+      if (z.beta != 0.0L || z.phi != 0.0L) {
+        const long double x = z.beta * t + z.phi;
+        sn = std::sin(x);
+        cs = std::cos(x);
+      }
+      const long double schwingung = sn + static_cast<long double>(z.sigma);
+      const long double e = std::exp(z.alpha * t);
+      s += f * schwingung * e;
+      ds += e * ((f1 + z.alpha * f) * schwingung + f * z.beta * cs);
+      steigung += e * (f1 + (std::fabs(z.alpha) + z.beta) * f);
+    }
+    const long double betrag = std::fabs(endwert_);
+    return {t, s / endwert_, ds / endwert_, steigung / betrag};
+  }
+
+  // A bound of |r'| on [a.t, b.t] (0 ≤ a.t ≤ b.t): every envelope falls with e^(αt) and grows
+  // at most like t^N, so the bound at a times (b/a)^N holds on the whole interval.
+  long double Steigung(const Punkt& a, const Punkt& b) const {
+    if (hoechsteN_ == 0) return a.steigung;
+    if (a.t > 0.0L) return a.steigung * std::pow(b.t / a.t, static_cast<long double>(hoechsteN_));
+    return Steigung(a.t, b.t);
+  }
+
+  // A bound of |r'| on [a, b] (0 ≤ a ≤ b).
+  long double Steigung(long double a, long double b) const {
+    long double s = 0.0L;
+    for (const TZeitterm& z : terme_) {
+      const long double pn = Potenz(b, z.N), pn1 = z.N > 0 ? Potenz(b, z.N - 1) : 0.0L;
+      s += z.K * (pn1 + (std::fabs(z.alpha) + z.beta) * pn) * std::exp(z.alpha * a);
+    }
+    return s / std::fabs(endwert_);
+  }
+
+  // A bound of |r(t) − 1| for every t ≥ a.
+  long double Rest(long double a) const {
+    long double s = 0.0L;
+    for (const TZeitterm& z : terme_) {
+      const long double t = std::max(a, static_cast<long double>(z.N) / -z.alpha);
+      s += z.K * Potenz(t, z.N) * std::exp(z.alpha * t);
+    }
+    return s / std::fabs(endwert_);
+  }
+
+  long double Schnell() const { return schnell_; }
+  long double Langsam() const { return langsam_; }
+
+ private:
+  long double endwert_;
+  long double konstant_ = 0.0L;
+  std::vector<TZeitterm> terme_;
+  long double schnell_ = 0.0L, langsam_ = std::numeric_limits<long double>::infinity();
+  int hoechsteN_ = 0;
+};
+
+struct Extremum {
+  long double t = 0.0L, wert = 0.0L;
+};
+
+// The searches on r. Each walks over intervals whose length follows the slope bound and settles
+// every interval exactly: r(t) ≤ (r(a) + r(b) + D·(b − a))/2 on [a, b] for D ≥ |r'|, so an
+// interval is left out only when this bound proves that nothing happens in it; otherwise it is
+// halved. Crossings end in bisection to KENNWERT_GENAUIGKEIT relative in t; no excursion can fall
+// between two evaluations unseen, however narrow or late it is.
+class Suche {
+ public:
+  explicit Suche(const Verlauf& v)
+      : v_(v), hKurz_(0.5L / v.Schnell()), hLang_(std::max(hKurz_, 0.5L / v.Langsam())) {}
+
+  // The first t ≥ ab with r(t) ≥ stufe (stufe < 1, so one exists).
+  long double ErsteUeber(long double stufe, long double ab) const {
+    auto f = [&](const Punkt& p) { return p.r - stufe; };
+    Punkt a = v_.At(ab);
+    if (f(a) >= 0.0L) return a.t;
+    for (long i = 0; i < MAX_INTERVALLE; ++i) {
+      const Punkt b = v_.At(a.t + Schritt(a, -f(a)));
+      const long double x = Erste(f, a, b);
+      if (!std::isnan(x)) return x;
+      a = b;
+    }
+    return a.t;
+  }
+
+  // The largest r (from t = 0 on) where it exceeds 1.
+  Extremum Maximum() const {
+    Punkt a = v_.At(0.0L);
+    Extremum best{0.0L, a.r};
+    for (long i = 0; i < MAX_INTERVALLE; ++i) {
+      const long double stufe = std::max(best.wert, 1.0L + SCHWELLE);
+      if (1.0L + v_.Rest(a.t) <= stufe) break;
+      const long double h = Schritt(a, stufe - a.r);
+      const Punkt b = v_.At(a.t + h);
+      Hoch(a, b, h / 64.0L, best, +1.0L);
+      a = b;
+    }
+    return best;
+  }
+
+  // The smallest r on [von, bis] (bis < 0: up to infinity) where it falls below 0.
+  Extremum Minimum(long double von, long double bis) const {
+    Punkt a = v_.At(von);
+    Extremum best{von, a.r};
+    for (long i = 0; i < MAX_INTERVALLE; ++i) {
+      const long double stufe = std::min(best.wert, -SCHWELLE);
+      if (bis >= 0.0L && a.t >= bis) break;
+      if (bis < 0.0L && 1.0L - v_.Rest(a.t) >= stufe) break;
+      long double h = Schritt(a, a.r - stufe);
+      if (bis >= 0.0L) h = std::min(h, bis - a.t);
+      const Punkt b = v_.At(a.t + h);
+      Extremum gespiegelt{best.t, -best.wert};
+      Hoch(Gespiegelt(a), Gespiegelt(b), h / 64.0L, gespiegelt, -1.0L);
+      best = {gespiegelt.t, -gespiegelt.wert};
+      a = b;
+    }
+    return best;
+  }
+
+  // The last t at which |r − 1| reaches the band; 0 when it never leaves it.
+  long double Einschwingzeit() const {
+    auto g = [&](const Punkt& p) { return std::fabs(p.r - 1.0L) - EINSCHWINGBAND; };
+    // From `ende` on the bound keeps r inside the band: search backwards from there.
+    long double ende = 1.0L / v_.Langsam();
+    if (v_.Rest(0.0L) < EINSCHWINGBAND) {
+      ende = 0.0L;
+    } else {
+      for (int i = 0; i < 400 && !(v_.Rest(ende) < EINSCHWINGBAND); ++i) ende *= 2.0L;
+      long double lo = 0.0L;
+      for (int i = 0; i < 64; ++i) {
+        const long double m = 0.5L * (lo + ende);
+        if (v_.Rest(m) < EINSCHWINGBAND)
+          ende = m;
+        else
+          lo = m;
+      }
+    }
+    Punkt b = v_.At(ende);
+    if (g(b) >= 0.0L) return b.t;  // only rounding keeps it on the edge
+    for (long i = 0; i < MAX_INTERVALLE && b.t > 0.0L; ++i) {
+      // The step from the slope at b, which is smaller than further back: the interval may
+      // need halving, never more.
+      const Punkt a = v_.At(std::max(0.0L, b.t - Schritt(b, -g(b))));
+      const long double x = Letzte(g, a, b);
+      if (!std::isnan(x)) return x;
+      b = a;
+    }
+    return 0.0L;
+  }
+
+ private:
+  static constexpr long MAX_INTERVALLE = 20000000;
+
+  static Punkt Gespiegelt(Punkt p) { return {p.t, -p.r, -p.dr, p.steigung}; }
+
+  // Interval length at p with `spielraum` between r and the level that matters: about what the
+  // slope bound needs to use up that room, between 1/(2|p|) of the fastest and of the slowest
+  // term.
+  long double Schritt(const Punkt& p, long double spielraum) const {
+    const long double raum = std::max(spielraum, 0.25L * EINSCHWINGBAND);
+    const long double h = p.steigung > 0.0L ? raum / p.steigung : hLang_;
+    return std::clamp(h, hKurz_, hLang_);
+  }
+
+  bool Fein(long double a, long double b) const {
+    return b - a <= 0.1L * KENNWERT_GENAUIGKEIT * std::max(std::fabs(b), std::fabs(a));
+  }
+
+  // First t in [a, b] with f ≥ 0, given f(a) < 0; NaN when there is none.
+  template <class F>
+  long double Erste(const F& f, const Punkt& a, const Punkt& b) const {
+    const long double fa = f(a), fb = f(b);
+    if (fb < 0.0L && fa + fb + v_.Steigung(a, b) * (b.t - a.t) < 0.0L) return KEINE;
+    const long double m = 0.5L * (a.t + b.t);
+    if (Fein(a.t, b.t) || m <= a.t || m >= b.t) return fb >= 0.0L ? m : KEINE;
+    const Punkt pm = v_.At(m);
+    if (f(pm) >= 0.0L) return Erste(f, a, pm);
+    const long double x = Erste(f, a, pm);
+    return std::isnan(x) ? Erste(f, pm, b) : x;
+  }
+
+  // Last t in [a, b] with g ≥ 0, given g(b) < 0; NaN when there is none.
+  template <class F>
+  long double Letzte(const F& g, const Punkt& a, const Punkt& b) const {
+    const long double ga = g(a), gb = g(b);
+    if (ga < 0.0L && ga + gb + v_.Steigung(a, b) * (b.t - a.t) < 0.0L) return KEINE;
+    const long double m = 0.5L * (a.t + b.t);
+    if (Fein(a.t, b.t) || m <= a.t || m >= b.t) return ga >= 0.0L ? m : KEINE;
+    const Punkt pm = v_.At(m);
+    if (g(pm) >= 0.0L) return Letzte(g, pm, b);
+    const long double x = Letzte(g, pm, b);
+    return std::isnan(x) ? Letzte(g, a, pm) : x;
+  }
+
+  // Raises `best` to the largest value of s·r on [a, b] above the level of interest (a, b carry
+  // s·r and s·r'): branch and bound down to the width `fein`, then the zero of the derivative by
+  // bisection.
+  void Hoch(const Punkt& a, const Punkt& b, long double fein, Extremum& best, long double s) const {
+    const long double schwelle = s > 0.0L ? 1.0L + SCHWELLE : SCHWELLE;
+    auto nimm = [&](long double t, long double w) {
+      if (w > best.wert) best = {t, w};
+    };
+    nimm(b.t, b.r);
+    const long double w = b.t - a.t;
+    if (a.r + b.r + v_.Steigung(a, b) * w <= 2.0L * std::max(best.wert, schwelle)) return;
+    if (w > fein) {
+      Punkt m = v_.At(0.5L * (a.t + b.t));
+      if (s < 0.0L) m = Gespiegelt(m);
+      nimm(m.t, m.r);
+      Hoch(a, m, fein, best, s);
+      Hoch(m, b, fein, best, s);
+      return;
+    }
+    if (!(a.dr > 0.0L && b.dr < 0.0L)) return;
+    long double lo = a.t, hi = b.t;
+    for (int i = 0; i < 200 && !Fein(lo, hi); ++i) {
+      const long double m = 0.5L * (lo + hi);
+      if (m <= lo || m >= hi) break;
+      const long double dm = s * v_.At(m).dr;
+      if (dm == 0.0L) {
+        lo = hi = m;
+        break;
+      }
+      (dm > 0.0L ? lo : hi) = m;
+    }
+    const long double te = 0.5L * (lo + hi);
+    nimm(te, s * v_.At(te).r);
+  }
+
+  const Verlauf& v_;
+  long double hKurz_, hLang_;
+};
+
+}  // namespace
+
+TSprungKennwerte SprungKennwerte(const TZeitfunktion& y, long double endwert, int anfangsrichtung) {
   TSprungKennwerte k;
   k.endwert = endwert;
   if (endwert == 0.0L || !std::isfinite(endwert)) {
     k.grund = "Der Endwert ist 0: es gibt keine auf ihn bezogenen Kennwerte.";
     return k;
   }
-  long double schnellster = 0.0L, langsamster = INFINITY;
   for (int j = 1; j <= y.anzahl; ++j) {
     const TZeitterm& z = y.term(j);
     if (IstKonstante(z) || z.K == 0.0L) continue;
@@ -84,80 +329,44 @@ TSprungKennwerte SprungKennwerte(const TZeitfunktion& y, long double endwert) {
       k.grund = "Die Sprungantwort klingt nicht ab.";
       return k;
     }
-    schnellster = std::max(schnellster, std::hypot(z.alpha, z.beta));
-    langsamster = std::min(langsamster, -z.alpha);
   }
-  auto r = [&](long double t) { return ZeitfunktionWert(y, t) / endwert; };
-  auto dr = [&](long double t) { return ZeitfunktionAbleitung(y, t) / endwert; };
+  const Verlauf v(y, endwert);
+  const Suche suche(v);
 
-  // End of the scan: the envelopes have fallen below a thousandth of the band.
-  long double ende = schnellster > 0.0L ? 1.0L / langsamster : 1.0L;
-  const long double schranke = 1e-3L * EINSCHWINGBAND * std::fabs(endwert);
-  for (int i = 0; i < 200 && Huelle(y, ende) > schranke; ++i) ende *= 2.0L;
-  long double schritt = schnellster > 0.0L ? 1.0L / (20.0L * schnellster) : ende / 100.0L;
-  if (ende / schritt > KENNWERT_MAX_PUNKTE) schritt = ende / KENNWERT_MAX_PUNKTE;
-  const int n = static_cast<int>(std::ceil(ende / schritt));
-
-  std::vector<long double> t(n + 1), w(n + 1), d(n + 1);
-  for (int i = 0; i <= n; ++i) {
-    t[i] = ende * i / n;
-    w[i] = r(t[i]);
-    d[i] = dr(t[i]);
-  }
-
-  auto ersteUeber = [&](long double stufe) {
-    if (w[0] >= stufe) return 0.0L;
-    for (int i = 1; i <= n; ++i)
-      if (w[i] >= stufe)
-        return Verfeinern([&](long double x) { return r(x) - stufe; }, t[i - 1], t[i]);
-    return ende;
-  };
-  k.t10 = ersteUeber(0.1L);
-  k.t90 = ersteUeber(0.9L);
+  k.t10 = suche.ErsteUeber(0.1L, 0.0L);
+  k.t90 = suche.ErsteUeber(0.9L, k.t10);
   k.anstiegszeit = k.t90 - k.t10;
 
-  // Extrema: sign changes of the derivative; the start is a candidate as well.
-  long double hoch = w[0], hochT = 0.0L, tief = w[0], tiefT = 0.0L;
-  for (int i = 1; i <= n; ++i) {
-    long double te;
-    if (d[i] == 0.0L)
-      te = t[i];  // an extremum right on a scan point
-    else if (d[i - 1] != 0.0L && (d[i - 1] > 0.0L) != (d[i] > 0.0L))
-      te = Verfeinern(dr, t[i - 1], t[i]);
-    else
-      continue;
-    const long double we = r(te);
-    if (we > hoch) {
-      hoch = we;
-      hochT = te;
-    }
-    if (we < tief) {
-      tief = we;
-      tiefT = te;
-    }
-  }
-  if (hoch > 1.0L) {
+  const Extremum hoch = suche.Maximum();
+  if (hoch.wert > 1.0L + SCHWELLE) {
     k.ueberschwingen = true;
-    k.spitzenzeit = hochT;
-    k.spitzenwert = hoch * endwert;
-    k.ueberschwingenProzent = 100.0L * (hoch - 1.0L);
+    k.spitzenzeit = hoch.t;
+    k.spitzenwert = hoch.wert * endwert;
+    k.ueberschwingenProzent = 100.0L * (hoch.wert - 1.0L);
   }
-  // Below this the dip is rounding of a response that starts at 0.
-  if (tief < -1e-12L) {
-    k.unterschwingen = true;
-    k.unterschwingzeit = tiefT;
-    k.unterschwingwert = tief * endwert;
-    k.unterschwingenProzent = -100.0L * tief;
+  // A start the wrong way: the step response begins with the sign of the high-frequency gain;
+  // its dip lies before the response first reaches 10 % of the final value.
+  const bool gegenrichtung = anfangsrichtung != 0 && (anfangsrichtung > 0) != (endwert > 0.0L);
+  if (gegenrichtung) {
+    const Extremum tief = suche.Minimum(0.0L, k.t10);
+    if (tief.wert < -SCHWELLE) {
+      k.unterschwingen = true;
+      k.unterschwingzeit = tief.t;
+      k.unterschwingwert = tief.wert * endwert;
+      k.unterschwingenProzent = -100.0L * tief.wert;
+    }
+  }
+  // A dip below zero after a start the right way (a response with large overshoot swinging
+  // back past 0, or two zeros right of the axis).
+  const Extremum spaeter = suche.Minimum(gegenrichtung ? k.t10 : 0.0L, -1.0L);
+  if (spaeter.wert < -SCHWELLE) {
+    k.unterNull = true;
+    k.unterNullZeit = spaeter.t;
+    k.unterNullWert = spaeter.wert * endwert;
+    k.unterNullProzent = -100.0L * spaeter.wert;
   }
 
-  auto ausserhalb = [&](long double x) { return std::fabs(r(x) - 1.0L) - EINSCHWINGBAND; };
-  k.einschwingzeit = 0.0L;
-  for (int i = n; i >= 1; --i) {
-    if (std::fabs(w[i - 1] - 1.0L) > EINSCHWINGBAND) {
-      k.einschwingzeit = Verfeinern(ausserhalb, t[i - 1], t[i]);
-      break;
-    }
-  }
+  k.einschwingzeit = suche.Einschwingzeit();
   k.gueltig = true;
   return k;
 }

@@ -6,14 +6,15 @@
 //     reaches 90 %;
 //   - peak: the largest value of y/y∞ with its time, and the overshoot above the final value;
 //   - settling time: the last time y leaves the band of ±2 % around the final value;
-//   - undershoot: the deepest value of y/y∞ below 0 (a loop with a zero right of the axis starts
-//     the wrong way).
+//   - undershoot: a response that starts the wrong way (a zero right of the axis) dips below 0
+//     before it rises; its deepest value;
+//   - a dip below 0 after a start the right way (a large overshoot swinging back).
 //
-// Every level crossing and every extremum is bracketed on a scan of step 1/(20·|p|) for the
-// fastest pole p and refined by bisection to KENNWERT_GENAUIGKEIT relative in t. The scan ends
-// where the summed envelopes of all decaying terms fall below a thousandth of the band, so no
-// later excursion can be missed. A crossing and its return inside one scan step (a twentieth of
-// the fastest time constant) is not seen.
+// None of them rests on a sampling step. The decaying terms give analytic bounds: their summed
+// envelopes bound |y/y∞ − 1| from any time on, and a bound of the slope settles every interval
+// between two evaluations (nothing can happen inside it, or it is halved). The settling search
+// starts where the envelopes have entered the band for good and walks back to the last
+// excursion; crossings and extrema are refined by bisection to KENNWERT_GENAUIGKEIT relative in t.
 
 #include <string>
 
@@ -23,8 +24,6 @@ namespace korvane {
 
 inline constexpr long double KENNWERT_GENAUIGKEIT = 1e-12L;
 inline constexpr long double EINSCHWINGBAND = 0.02L;
-// At most this many scan points; a very stiff loop gets a coarser scan.
-inline constexpr int KENNWERT_MAX_PUNKTE = 400000;
 
 struct TSprungKennwerte {
   bool gueltig = false;
@@ -34,8 +33,10 @@ struct TSprungKennwerte {
   bool ueberschwingen = false;  // y/y∞ exceeds 1 somewhere
   long double spitzenzeit = 0.0L, spitzenwert = 0.0L, ueberschwingenProzent = 0.0L;
   long double einschwingzeit = 0.0L;
-  bool unterschwingen = false;  // y/y∞ drops below 0 somewhere
+  bool unterschwingen = false;  // the response starts the wrong way and dips below 0
   long double unterschwingzeit = 0.0L, unterschwingwert = 0.0L, unterschwingenProzent = 0.0L;
+  bool unterNull = false;  // having started the right way, the response swings below 0
+  long double unterNullZeit = 0.0L, unterNullWert = 0.0L, unterNullProzent = 0.0L;
 };
 
 // Value and time derivative of the whole time function at t.
@@ -43,7 +44,10 @@ long double ZeitfunktionWert(const TZeitfunktion& y, long double t);
 long double ZeitfunktionAbleitung(const TZeitfunktion& y, long double t);
 
 // The values of step response y with final value `endwert` (not 0). Every term other than the
-// constant must decay (α < 0); otherwise the result is not valid.
-TSprungKennwerte SprungKennwerte(const TZeitfunktion& y, long double endwert);
+// constant must decay (α < 0); otherwise the result is not valid. `anfangsrichtung` is the sign
+// with which the response leaves 0 (that of the high-frequency gain, the ratio of the leading
+// coefficients; 0: unknown): opposite to the final value it starts the wrong way.
+TSprungKennwerte SprungKennwerte(const TZeitfunktion& y, long double endwert,
+                                 int anfangsrichtung = 0);
 
 }  // namespace korvane

@@ -135,6 +135,14 @@ std::vector<long double> Nullstellen(const std::vector<long double>& w,
 
 }  // namespace
 
+long double PhasenreserveGerundet(long double grad) {
+  return std::fabs(grad) <= PHASENRESERVE_RUNDUNG ? 0.0L : grad;
+}
+
+long double Faktor(long double db) {
+  return std::pow(10.0L, db / 20.0L);
+}
+
 long double WinkelNormiert(long double grad) {
   long double w = std::fmod(grad, 360.0L);
   if (w <= -180.0L) w += 360.0L;
@@ -172,16 +180,31 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
     betrag[i] = f.log10Betrag;
     phase[i] = f.phaseGrad;
   }
+  // The phase is printed on the branch the Bode and Nichols pictures draw: the unwrapped sum
+  // moved by whole turns onto the value of their evaluation.
   auto durchtritt = [&](long double omega) {
     const TLogFrequenzgang f = FrequenzgangUnwrapped(g, omega);
-    return TDurchtritt{omega, 20.0L * f.log10Betrag, f.phaseGrad, 0.0L};
+    const long double bild = FrequenzgangExakt(g, omega).phi;
+    const long double phase = std::isfinite(bild)
+                                  ? f.phaseGrad + 360.0L * std::round((bild - f.phaseGrad) / 360.0L)
+                                  : f.phaseGrad;
+    return TDurchtritt{omega, 20.0L * f.log10Betrag, phase, 0.0L};
   };
 
-  for (long double omega : Nullstellen(
-           w, betrag, [&](long double x) { return FrequenzgangUnwrapped(g, x).log10Betrag; },
-           1e-6L)) {
+  // |G| = 1 at every ω (an all-pass alone): the scan sees only rounding, which is no list of
+  // crossovers. The crossovers that matter are where G = −1, the phase crossovers below.
+  long double abweichung = 0.0L;
+  for (long double b : betrag) abweichung = std::max(abweichung, std::fabs(b));
+  r.betragKonstantEins = abweichung <= KONSTANT_EINS_LOG10;
+
+  for (long double omega :
+       r.betragKonstantEins
+           ? std::vector<long double>{}
+           : Nullstellen(
+                 w, betrag, [&](long double x) { return FrequenzgangUnwrapped(g, x).log10Betrag; },
+                 1e-6L)) {
     TDurchtritt d = durchtritt(omega);
-    d.reserve = WinkelNormiert(180.0L + d.phaseGrad);
+    d.reserve = PhasenreserveGerundet(WinkelNormiert(180.0L + d.phaseGrad));
     r.amplitudendurchtritte.push_back(d);
   }
 
@@ -203,12 +226,21 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
                w, v, [&](long double x) { return FrequenzgangUnwrapped(g, x).phaseGrad - stufe; },
                1e-4L)) {
         TDurchtritt d = durchtritt(omega);
-        d.reserve = -d.betragDb;
+        if (r.betragKonstantEins) {
+          // Here G = −1 exactly: a gain crossover with no phase margin and no gain margin.
+          d.betragDb = 0.0L;
+          TDurchtritt a = d;
+          a.reserve = 0.0L;
+          r.amplitudendurchtritte.push_back(a);
+        }
+        if (std::fabs(d.betragDb) <= AMPLITUDENRESERVE_RUNDUNG) d.betragDb = 0.0L;
+        d.reserve = r.betragKonstantEins || d.betragDb == 0.0L ? 0.0L : -d.betragDb;
         r.phasendurchtritte.push_back(d);
       }
     }
-    std::sort(r.phasendurchtritte.begin(), r.phasendurchtritte.end(),
-              [](const TDurchtritt& a, const TDurchtritt& b) { return a.omega < b.omega; });
+    auto nachOmega = [](const TDurchtritt& a, const TDurchtritt& b) { return a.omega < b.omega; };
+    std::sort(r.phasendurchtritte.begin(), r.phasendurchtritte.end(), nachOmega);
+    std::sort(r.amplitudendurchtritte.begin(), r.amplitudendurchtritte.end(), nachOmega);
   }
 
   for (const TDurchtritt& d : r.amplitudendurchtritte) {
@@ -218,7 +250,7 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
       r.omegaPhasenreserve = d.omega;
     }
     // A dead time τ lowers the phase by ωτ: the crossover reaches −180° after the phase margin
-    // taken into 0..360°.
+    // taken into 0..360° (a margin of 0 stays 0: that crossover is on −180° already).
     long double pm = d.reserve < 0.0L ? d.reserve + 360.0L : d.reserve;
     const long double tau = pm / GRAD / d.omega;
     if (!r.totzeitreserveEndlich || tau < r.totzeitreserve) {

@@ -3,6 +3,7 @@
 // roots rather than from a plotted curve:
 //
 //   - gain crossovers, |G(jω)| = 1, each with its phase margin 180° + arg G(jω) (into −180..180);
+//     when |G| = 1 at every ω (an all-pass alone) only the points where G = −1;
 //   - phase crossovers, arg G(jω) = −180° − k·360° for any integer k, each with its gain margin
 //     −20·log10|G(jω)| in dB;
 //   - the delay margin, the smallest dead time that would shift a gain crossover onto −180°.
@@ -25,6 +26,12 @@ namespace korvane {
 
 inline constexpr int SCAN_PRO_DEKADE = 200;
 inline constexpr long double RESERVE_GENAUIGKEIT = 1e-12L;
+// |log10 |G|| at every scan point up to this: |G| = 1 at every ω (an all-pass alone).
+inline constexpr long double KONSTANT_EINS_LOG10 = 1e-12L;
+// A phase margin up to this many degrees is rounding of a crossover on −180° and counts as 0.
+inline constexpr long double PHASENRESERVE_RUNDUNG = 1e-9L;
+// Likewise a gain margin up to this many dB at a phase crossover on |G| = 1.
+inline constexpr long double AMPLITUDENRESERVE_RUNDUNG = 1e-9L;
 
 // |G(jω)| as log10 and the unwrapped phase in degrees.
 struct TLogFrequenzgang {
@@ -36,12 +43,14 @@ TLogFrequenzgang FrequenzgangUnwrapped(const TWurzelform& g, long double omega);
 struct TDurchtritt {
   long double omega = 0.0L;
   long double betragDb = 0.0L;   // 20·log10|G(jω)|
-  long double phaseGrad = 0.0L;  // unwrapped phase
+  long double phaseGrad = 0.0L;  // phase on the branch of the Bode and Nichols pictures
   long double reserve = 0.0L;    // phase margin in degrees, or gain margin in dB
 };
 
 struct TReserven {
   std::vector<TDurchtritt> amplitudendurchtritte;  // |G| = 1, reserve = phase margin
+  // |G| = 1 at every ω: the gain crossovers are only the points where G = −1.
+  bool betragKonstantEins = false;
   std::vector<TDurchtritt> phasendurchtritte;  // phase = −180° mod 360°, reserve = gain margin
   // The margins that matter: the smallest phase margin, the gain margin of smallest magnitude,
   // the smallest delay margin. Valid only where the flags say so; otherwise infinite.
@@ -60,6 +69,12 @@ struct TReserven {
 
 // Every crossover of g in increasing ω, with the summary margins.
 TReserven StabilitaetsReserven(const TWurzelform& g);
+
+// A phase margin with the rounding of a crossover on −180° taken to 0.
+long double PhasenreserveGerundet(long double grad);
+
+// A gain margin in dB as the factor by which the gain may grow.
+long double Faktor(long double db);
 
 // A phase in degrees folded into (−180, 180].
 long double WinkelNormiert(long double grad);

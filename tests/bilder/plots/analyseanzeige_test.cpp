@@ -8,6 +8,8 @@
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/bode.h"
+#include "bilder/plots/nichols.h"
+#include "bilder/plots/ortskurve.h"
 #include "bilder/plots/zeitverlauf.h"
 #include "core/ablauf/sprungkennwerte.h"
 #include "core/ablauf/stabilitaetstest.h"
@@ -33,6 +35,25 @@ class Analyseanzeige : public ::testing::Test {
     for (const auto& t : lw.Protokoll())
       if (t.art == Zeichenschritt::Art::Text && t.text.rfind(anfang, 0) == 0) return &t;
     return nullptr;
+  }
+
+  // Every recorded text starting with one of `anfaenge` overlaps none of the others.
+  void KeineUeberdeckung(std::initializer_list<std::string> anfaenge) {
+    std::vector<const Zeichenschritt*> texte;
+    for (const auto& t : lw.Protokoll())
+      for (const std::string& a : anfaenge)
+        if (t.art == Zeichenschritt::Art::Text && t.text.rfind(a, 0) == 0) texte.push_back(&t);
+    ASSERT_GE(texte.size(), anfaenge.size());
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      for (std::size_t j = i + 1; j < texte.size(); ++j) {
+        const Zeichenschritt& a = *texte[i];
+        const Zeichenschritt& b = *texte[j];
+        lw.schrift.hoehe = a.schrifthoehe;
+        const int ba = lw.TextWidth(a.text), bb = lw.TextWidth(b.text);
+        const bool ueber =
+            a.x1 < b.x1 + bb && b.x1 < a.x1 + ba && a.y1 < b.y1 + 13 && b.y1 < a.y1 + 13;
+        EXPECT_FALSE(ueber) << a.text << " / " << b.text;
+      }
   }
 
   Sitzung s;
@@ -83,6 +104,44 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   EXPECT_EQ(Text("AR = "), nullptr);
 }
 
+TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
+  // 0.3/(s(s² + 0.02s + 1)): three gain crossovers close together around ω = 1, one with a
+  // negative margin; their labels must not run into each other.
+  Block(1, 3, {0.3L});
+  Block(2, 16, {1, 1, 0.01L});
+  for (Ansicht a : {Ansicht::Bode, Ansicht::Ortskurve, Ansicht::Nichols}) {
+    SCOPED_TRACE(static_cast<int>(a));
+    s.Ansicht = a;
+    TBildKontext k = Kontext();
+    Bildtafel().Fuer(a)->Vorbereiten(k, 0);
+    ASSERT_TRUE(Bildtafel().Fuer(a)->Zeichnen(k));
+    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Stabilitaet)->Zeichnen(k));
+    s.Neuzeichnen_nach_Anzeige = false;
+    lw.ProtokollLeeren();
+    ASSERT_TRUE(Bildtafel().Fuer(a)->Zeichnen(k));
+    EXPECT_NE(Text("AR = "), nullptr);
+    ASSERT_NE(Text("PR = "), nullptr);
+    KeineUeberdeckung({"PR = ", "AR = "});
+    // All four labels are drawn, each on a cleared cell of the field.
+    int texte = 0, felder = 0;
+    for (const auto& t : lw.Protokoll()) {
+      if (t.art == Zeichenschritt::Art::Text &&
+          (t.text.rfind("PR = ", 0) == 0 || t.text.rfind("AR = ", 0) == 0))
+        ++texte;
+      if (t.art == Zeichenschritt::Art::Fuellen && t.farbe == farben.hintergrund &&
+          t.x1 >= plot.Feld.Links && t.x2 <= plot.Feld.Rechts)
+        ++felder;
+    }
+    EXPECT_EQ(texte, 4);
+    EXPECT_GE(felder, texte);
+    // The closed loop is unstable: no mark is green, though two phase margins are positive.
+    for (const auto& t : lw.Protokoll())
+      if (t.art == Zeichenschritt::Art::Text && t.text.rfind("PR = ", 0) == 0) {
+        EXPECT_EQ(t.farbe, Rot(farben)) << t.text;
+      }
+  }
+}
+
 TEST_F(Analyseanzeige, StabilitaetsTestsVerweigert) {
   Block(1, 13, {1, 1});
   s.Ansicht = Ansicht::Bode;
@@ -119,6 +178,14 @@ TEST_F(Analyseanzeige, KennwerteDerSprungantwortUndMarkenImZeitplot) {
   ASSERT_NE(tmax, nullptr);
   // The mark stands at t = 3.6276 of 0..15 in the field 280..980.
   EXPECT_NEAR(tmax->x1, 280 + 3.6276 / 15 * 700 + 3, 1);
+  // t10 and t90 lie 12 px apart: their labels stack instead of overlapping, and their lines are
+  // not in the grid's dotted style.
+  KeineUeberdeckung({"t10", "t90", "T max", "T ein"});
+  for (const auto& t : lw.Protokoll())
+    if (t.art == Zeichenschritt::Art::Linie && t.x1 == t.x2 && t.y1 == plot.Feld.Oben &&
+        t.farbe == farben.Kurvenfarbe(3)) {
+      EXPECT_EQ(t.stil, StiftStil::StrichPunktPunkt);
+    }
 
   // The impulse response has no "Kennwerte".
   zeit.Vorbereiten(k, static_cast<int>(Signalart::Impuls));

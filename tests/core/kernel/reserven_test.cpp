@@ -105,6 +105,10 @@ TEST(Reserven, GegenGeschlosseneFormen) {
     } else {
       EXPECT_FALSE(r.totzeitreserveEndlich);
     }
+    // The printed phase is the one the Bode and Nichols pictures draw at that ω.
+    for (const auto* liste : {&r.amplitudendurchtritte, &r.phasendurchtritte})
+      for (const TDurchtritt& d : *liste)
+        EXPECT_NEAR(d.phaseGrad, FrequenzgangExakt(f.g, d.omega).phi, 1e-9L) << d.omega;
     EXPECT_EQ(r.amplitudenreserveEndlich, f.amplitudenreserveDb != UNENDLICH);
     if (f.amplitudenreserveDb != UNENDLICH) {
       EXPECT_NEAR(r.omegaAmplitudenreserve, f.omegaAmplitudenreserve,
