@@ -47,7 +47,7 @@ void TextErgebnis(const TNullstellenErgebnis& e, const TNullstellenGruppen& g, b
 
 int PolyRoots(const std::vector<std::string>& argumente) {
   bool json = false, gruppiert = false;
-  std::vector<long double> koeffizienten;
+  std::vector<std::string> texte;
   for (const std::string& a : argumente) {
     if (a == "--json") {
       json = true;
@@ -56,23 +56,43 @@ int PolyRoots(const std::vector<std::string>& argumente) {
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return Falsch("poly-roots: unbekannter Schalter '" + a + "'");
     } else {
-      // As a typed number: decimal comma allowed, then extended.
-      const ZahlErgebnis z = EingabeZuZahl(a);
-      if (!z.ok()) return Falsch("poly-roots: '" + a + "' ist keine Zahl");
-      koeffizienten.push_back(z.wert);
+      texte.push_back(a);
     }
   }
-  if (koeffizienten.empty()) return Falsch("poly-roots: keine Koeffizienten angegeben");
-  if (static_cast<int>(koeffizienten.size()) > MP_POLY_GRAD + 1)
+  if (texte.empty()) return Falsch("poly-roots: keine Koeffizienten angegeben");
+  if (static_cast<int>(texte.size()) > MP_POLY_GRAD + 1)
     return Falsch("poly-roots: höchstens " + std::to_string(MP_POLY_GRAD + 1) + " Koeffizienten");
 
+  // The typed decimals go straight into the 72-digit numbers: an integer
+  // coefficient of 27 digits stays exact, where extended would keep 19.
+  MeldungsProtokoll bereich;
   TPolynom p;
-  for (std::size_t i = 0; i < koeffizienten.size(); ++i)
-    p[static_cast<int>(i)] = MP_AUS_EXTENDED(koeffizienten[i]);
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if (!MP_AUS_TEXT(KommaZuPunkt(texte[i]), p[static_cast<int>(i)], bereich))
+      return Falsch("poly-roots: '" + texte[i] + "' ist keine Zahl");
 
   MeldungenAufStrom meldungen(stderr);
-  Zufall zufall(SAAT);
-  const TNullstellenErgebnis e = MP_NULLSTELLE(p, zufall, meldungen);
+  for (const Meldung& m : bereich.meldungen) meldungen.Fehler(m.text, m.titel);
+  const int grad = MP_GRAD(p);
+  for (int i = grad + 1; i < static_cast<int>(texte.size()); ++i)
+    if (!MP_IST_NULL(p[i]))
+      std::fprintf(stderr,
+                   "poly-roots: der Koeffizient von s^%d (%s) liegt bei oder unter 1E-1000 und "
+                   "zählt nicht für den Grad\n",
+                   i, texte[static_cast<std::size_t>(i)].c_str());
+
+  TNullstellenErgebnis e;
+  if (bereich.leer()) {
+    Zufall zufall(SAAT);
+    e = MP_NULLSTELLE(p, zufall, meldungen);
+  } else {
+    // A coefficient beyond the kernel's range was capped: the search would
+    // run on another polynomial, so it does not start.
+    e.Grad = grad;
+    e.Leitkoeffizient = MP_NACH_EXTENDED(p[grad]);
+    e.Grund = TNullstellenGrund::ArithmetikGemeldet;
+    meldungen.Fehler(NullstellenGrundText(e.Grund));
+  }
   if (!e.OK) MeldeNullstellenFehler(meldungen);
   const TNullstellenGruppen g = NullstellenZusammenfassen(e.Re, e.Im, e.Gefunden);
 
@@ -85,10 +105,18 @@ int PolyRoots(const std::vector<std::string>& argumente) {
 
 constexpr const char* HILFE =
     "  poly-roots C0 C1 ... CN [--json] [--grouped]\n"
-    "      Nullstellen von C0 + C1 s + ... + CN s^N (Dezimalkomma oder -punkt): Grad,\n"
-    "      Leitkoeffizient, OK und die Wurzeln in der Reihenfolge der Suche; --grouped\n"
-    "      zeigt auch die verschiedenen Nullstellen mit Vielfachheit.\n"
-    "      Status 2: Aufruf falsch; 3: Suche gescheitert; Meldungen auf stderr";
+    "      Nullstellen von C0 + C1 s + ... + CN s^N (Dezimalkomma oder -punkt, auf 72\n"
+    "      Stellen gelesen): Grad, Leitkoeffizient, OK und die Wurzeln in der Reihenfolge\n"
+    "      der Suche; --grouped zeigt auch die verschiedenen Nullstellen mit\n"
+    "      Vielfachheit. Koeffizienten mit Betrag bis 1E-1000 zaehlen nicht fuer den Grad\n"
+    "      (ein solcher hoechster Koeffizient wird gemeldet). Jede Wurzel wird am Polynom\n"
+    "      geprueft, das Produkt aller Wurzeln mit ihren Vielfachheiten ebenso; danach\n"
+    "      werden Real- und Imaginaerteile unter 1E-20 auf 0 gesetzt (eine Wurzel nahe\n"
+    "      1E-20 verliert dabei ihre relative Genauigkeit). Zahlen ueber etwa 1E4489\n"
+    "      oder unter 1E-4488 liegen ausserhalb des Zahlenbereichs: Meldung, die Suche\n"
+    "      unterbleibt.\n"
+    "      Status 2: Aufruf falsch; 3: Suche gescheitert oder Zahl ausserhalb des\n"
+    "      Zahlenbereichs; Meldungen auf stderr";
 
 Befehl reg("poly-roots", HILFE, &PolyRoots);
 

@@ -502,6 +502,129 @@ long double MP_NACH_EXTENDED(const TMPZahl& a) {
   return NachExtendedUeberText(a, e);
 }
 
+namespace {
+
+// The message for a number that the kernel cannot hold: `wert` is shown as it came.
+void BereichMelden(Meldungen& meldungen, bool zuGross, const char* funktion,
+                   const std::string& wert) {
+  Piepen(meldungen, std::string(zuGross ? "BETRAG DER ZAHL ZU GROSS" : "BETRAG DER ZAHL ZU KLEIN") +
+                        "  beim Aufruf der Function   >" + funktion + "<   \r\r" + wert + "\r\r");
+}
+
+// Beyond MP_MAX, the largest number of the range.
+bool Ueberlauf(const TMPZahl& x) {
+  return x.Exponent > MP_EXPONENT_GRENZE ||
+         (x.Exponent == MP_EXPONENT_GRENZE && MP_VERGLEICH(MP_BETRAG(x), MP_MAX) > 0);
+}
+
+}  // namespace
+
+TMPZahl MP_AUS_EXTENDED(long double v, Meldungen& meldungen) {
+  const TMPZahl x = MP_AUS_EXTENDED(v);
+  if (std::isnan(v) || v == 0.0L) return x;
+  const bool zuGross = std::isinf(v) || MP_VERGLEICH(MP_BETRAG(x), MP_MAX) == 0;
+  if (zuGross || MP_IST_NULL(x)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%+.17LE", v);
+    BereichMelden(meldungen, zuGross, "MP_AUS_EXTENDED", text);
+  }
+  return x;
+}
+
+bool MP_AUS_TEXT(std::string_view text, TMPZahl& x, Meldungen& meldungen) {
+  std::size_t i = 0;
+  auto leer = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  auto ziffer = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  leer();
+  int vorzeichen = 1;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) vorzeichen = text[i++] == '-' ? -1 : 1;
+  // Significant digits (leading zeros dropped) and the decimal exponent of the first one.
+  char ziffern[MP_LIMBS * 8];
+  int anzahl = 0;
+  std::int64_t e = -1;  // value = 0.d1 d2 ... * 10^(e + 1) while digits are read
+  bool punkt = false, irgendeine = false;
+  for (; i < text.size(); ++i) {
+    const char z = text[i];
+    if (z == '.' && !punkt) {
+      punkt = true;
+      continue;
+    }
+    if (z < '0' || z > '9') break;
+    irgendeine = true;
+    if (anzahl == 0 && z == '0') {
+      if (punkt) --e;
+      continue;
+    }
+    if (anzahl < static_cast<int>(sizeof ziffern)) ziffern[anzahl++] = z;
+    if (!punkt) ++e;
+  }
+  if (!irgendeine) return false;
+  if (anzahl == 0 && !punkt) e = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    int es = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) es = text[i++] == '-' ? -1 : 1;
+    if (!ziffer(i)) return false;
+    std::int64_t exp = 0;
+    for (; ziffer(i); ++i) exp = std::min<std::int64_t>(exp * 10 + (text[i] - '0'), 1000000000);
+    e += es * exp;
+  }
+  leer();
+  if (i != text.size()) return false;
+
+  x = MP_NULLZAHL;
+  if (anzahl == 0) return true;
+  // e is the decimal exponent of the first digit: Exponent = floor(e / 8), and
+  // the leading limb takes the first e - 8 Exponent + 1 digits.
+  const std::int64_t exponent = e >= 0 ? e / 8 : -((-e + 7) / 8);
+  const int vorne = static_cast<int>(e - 8 * exponent) + 1;
+  int pos = 0;
+  for (int limb = 0; limb < MP_LIMBS; ++limb) {
+    const int stellen = limb == 0 ? vorne : 8;
+    std::int64_t wert = 0;
+    for (int k = 0; k < stellen; ++k) wert = wert * 10 + (pos < anzahl ? ziffern[pos++] - '0' : 0);
+    x.Ziffern[limb] = wert;
+  }
+  x.Vorzeichen = static_cast<std::int8_t>(vorzeichen);
+  const std::string gezeigt(text);
+  if (exponent > MP_EXPONENT_GRENZE) {
+    x = MitVorzeichen(MP_MAX, vorzeichen);
+    BereichMelden(meldungen, true, "MP_AUS_TEXT", gezeigt);
+    return true;
+  }
+  if (exponent < -MP_EXPONENT_GRENZE) {
+    x = MP_NULLZAHL;
+    BereichMelden(meldungen, false, "MP_AUS_TEXT", gezeigt);
+    return true;
+  }
+  x.Exponent = static_cast<std::int32_t>(exponent);
+  if (Ueberlauf(x)) {
+    x = MitVorzeichen(MP_MAX, vorzeichen);
+    BereichMelden(meldungen, true, "MP_AUS_TEXT", gezeigt);
+  }
+  return true;
+}
+
+TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen) {
+  const TMPZahl s = MP_SUMME(a, b);
+  if (MP_VERGLEICH(MP_BETRAG(s), MP_MAX) >= 0)
+    BereichMelden(meldungen, true, "MP_SUMME", MP_TEXT(a) + "\r\r" + MP_TEXT(b));
+  return s;
+}
+
+TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen) {
+  const TMPZahl p = MP_PRODUKT(a, b);
+  // MP_PRODUKT gives MP_MAX when the product left the range; a product that
+  // stays at the top exponent may still exceed MP_MAX. Either is no number of
+  // the range (nor is a factor of MP_MAX, what an earlier overflow left).
+  if (!MP_IST_NULL(p) && (static_cast<std::int64_t>(a.Exponent) + b.Exponent > MP_EXPONENT_GRENZE ||
+                          MP_VERGLEICH(MP_BETRAG(p), MP_MAX) >= 0))
+    BereichMelden(meldungen, true, "MP_PRODUKT", MP_TEXT(a) + "\r\r" + MP_TEXT(b));
+  return p;
+}
+
 std::string MP_TEXT(const TMPZahl& a) {
   char text[128];
   int n = std::snprintf(text, sizeof text, "%s%lld.", a.Vorzeichen < 0 ? "-" : "+",

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -61,6 +62,14 @@ TMPZahl MP_GANZ(std::int64_t n);
 
 // v rounded to 18 significant decimal digits; beyond the range zero or MP_MAX.
 TMPZahl MP_AUS_EXTENDED(long double v);
+// The same, and a number beyond the kernel's range (above MP_MAX, or non-zero
+// below 10^-4488) is reported as the kernel's message, not only capped.
+TMPZahl MP_AUS_EXTENDED(long double v, Meldungen& meldungen);
+// Decimal text "[+|-]digits[.digits][e|E[+|-]digits]" (blanks around it allowed)
+// as a number of its first 72 significant digits, the rest cut off as the
+// arithmetic cuts. False when the text is no such number. A value beyond the
+// range is reported and becomes MP_MAX or 0.
+bool MP_AUS_TEXT(std::string_view text, TMPZahl& x, Meldungen& meldungen);
 // The extended value nearest to the first 32 digits of a (exponent clamped to +-561).
 long double MP_NACH_EXTENDED(const TMPZahl& a);
 // "+d.ddd…E+eeee" with 57 digits after the point, as the kernel's messages show numbers.
@@ -77,10 +86,15 @@ TMPZahl MP_BETRAGSSUMME(const TMPZahl& a, const TMPZahl& b);
 TMPZahl MP_BETRAGSDIFFERENZ(const TMPZahl& a, const TMPZahl& b, int s);
 // a + b.
 TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b);
+// a + b, a sum that reaches MP_MAX (the largest number) reported as the kernel's message
+// (sums are not capped: one at the top exponent may exceed MP_MAX).
+TMPZahl MP_SUMME(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // a - b.
 TMPZahl MP_DIFFERENZ(const TMPZahl& a, const TMPZahl& b);
 // a * b truncated to nine limbs; overflow gives signed MP_MAX, underflow 0.
 TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b);
+// a * b, an overflow reported as the kernel's message (and MP_MAX as above).
+TMPZahl MP_PRODUKT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // The same product summed partial product by partial product (45 MP_SUMME
 // calls); MP_PRODUKT is proven to give the identical number. For tests and benchmarks.
 TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b);

@@ -21,10 +21,11 @@ constexpr std::int32_t DIVERGENZ_EXPONENT = 100;
 constexpr TMPZahl Zehnhoch8(std::int32_t k) {
   return TMPZahl{1, k, {1, 0, 0, 0, 0, 0, 0, 0, 0}};
 }
-constexpr TMPZahl EPS_24 = Zehnhoch8(-3);  // multiplicity test, |F^(m)|^2
-constexpr TMPZahl EPS_32 = Zehnhoch8(-4);  // multiplicity test, |F^(m-1)|^2
-constexpr TMPZahl EPS_48 = Zehnhoch8(-6);  // real versus complex
-constexpr TMPZahl EPS_64 = Zehnhoch8(-8);  // convergence
+constexpr TMPZahl EPS_24 = Zehnhoch8(-3);    // multiplicity test, |F^(m)|^2
+constexpr TMPZahl EPS_32 = Zehnhoch8(-4);    // multiplicity test, |F^(m-1)|^2
+constexpr TMPZahl EPS_48 = Zehnhoch8(-6);    // real versus complex
+constexpr TMPZahl EPS_64 = Zehnhoch8(-8);    // convergence
+constexpr TMPZahl EPS_144 = Zehnhoch8(-18);  // convergence of a search for simple roots only
 constexpr TMPZahl MINUS_ZWEI{-1, 0, {2, 0, 0, 0, 0, 0, 0, 0, 0}};
 constexpr long double AUFRAEUMGRENZE = 1e-20L;
 
@@ -343,6 +344,12 @@ std::string NullstellenGrundText(TNullstellenGrund grund) {
     case TNullstellenGrund::ProbeFehlgeschlagen:
       grundtext = "    DIE PROBE EINER NULLSTELLE IST FEHLGESCHLAGEN";
       break;
+    case TNullstellenGrund::BereichUeberschritten:
+      grundtext = "  EIN KOEFFIZIENT LIEGT AN DER GRENZE DES ZAHLENBEREICHS";
+      break;
+    case TNullstellenGrund::ProduktFehlgeschlagen:
+      grundtext = "  DAS PRODUKT DER NULLSTELLEN ERGIBT NICHT DAS POLYNOM";
+      break;
     case TNullstellenGrund::Keiner:
       break;
   }
@@ -513,8 +520,76 @@ bool WurzelnPruefen(Suche& s, const TPolynom& eingabe, bool fusioniert) {
   return nullartig == 0 || NullartigeWurzelnPruefen(q, grad, nullartig);
 }
 
+// The roots as a whole. Each root passing its own check does not yet mean the
+// roots belong together: next to a split multiple root the search can take a
+// cluster of m roots for an (m+1)-fold root (every copy is then close to a
+// root) and leave out a simple root elsewhere. So the roots with their
+// multiplicities are multiplied out and compared with the input coefficient by
+// coefficient: |(prod (s - r))_k - c_k / c_n| <= PRODUKT_TOLERANZ (prod (s + |r|))_k,
+// the componentwise backward error of the whole factorisation. A root at 0 that a
+// deflation produced stands for a root below the clean-up bound and is
+// counted with that magnitude in the bound.
+bool ProduktPruefen(const Suche& s, const TPolynom& eingabe) {
+  const int n = s.erg.Grad;
+  if (n < 1) return true;
+  MeldungsProtokoll still;
+  const TMPZahl inv = MP_INV(eingabe[n], still);
+  static const TMPZahl TOL = MP_AUS_EXTENDED(NULLSTELLEN_PRODUKTFEHLER);
+  static const TMPZahl NULLARTIG = MP_AUS_EXTENDED(AUFRAEUMGRENZE / NULLSTELLEN_PRODUKTFEHLER);
+  TPolynom p, b;  // the product and its bound, both monic
+  p[0] = MP_EINS;
+  b[0] = MP_EINS;
+  int g = 0;
+  for (int j = 0; j < s.anzahlFunde; ++j) {
+    const TFund& f = s.funde[j];
+    for (int mal = 0; mal < f.m; ++mal) {
+      if (f.reell) {
+        // times (s - X), and the bound times (s + |X|)
+        TMPZahl betrag = MP_BETRAG(f.X);
+        if (j >= s.anfangsNullen && MP_IST_NULL(f.X)) betrag = NULLARTIG;
+        for (int i = g + 1; i >= 1; --i) {
+          p[i] = MP_DIFFERENZ(p[i - 1], MP_PRODUKT(f.X, p[i]));
+          b[i] = MP_SUMME(b[i - 1], MP_PRODUKT(betrag, b[i]));
+        }
+        p[0] = MP_DIFFERENZ(MP_NULLZAHL, MP_PRODUKT(f.X, p[0]));
+        b[0] = MP_PRODUKT(betrag, b[0]);
+        g += 1;
+      } else {
+        // times (s^2 - 2X s + X^2 + Y^2), the bound times (s^2 + 2(|X| + |Y|) s + X^2 + Y^2)
+        const TMPZahl P = MP_PRODUKT(MINUS_ZWEI, f.X);
+        const TMPZahl Q = MP_SUMME(MP_PRODUKT(f.X, f.X), MP_PRODUKT(f.Y, f.Y));
+        const TMPZahl PB = MP_PRODUKT(MP_GANZ(2), MP_SUMME(MP_BETRAG(f.X), MP_BETRAG(f.Y)));
+        for (int i = g + 2; i >= 0; --i) {
+          TMPZahl pi = MP_PRODUKT(Q, p[i]), bi = MP_PRODUKT(Q, b[i]);
+          if (i >= 1) {
+            pi = MP_SUMME(pi, MP_PRODUKT(P, p[i - 1]));
+            bi = MP_SUMME(bi, MP_PRODUKT(PB, b[i - 1]));
+          }
+          if (i >= 2) {
+            pi = MP_SUMME(pi, p[i - 2]);
+            bi = MP_SUMME(bi, b[i - 2]);
+          }
+          p[i] = pi;
+          b[i] = bi;
+        }
+        g += 2;
+      }
+    }
+  }
+  if (g != n) return false;
+  for (int k = 0; k < n; ++k) {
+    const TMPZahl d = MP_BETRAG(MP_DIFFERENZ(p[k], MP_PRODUKT(eingabe[k], inv)));
+    if (MP_VERGLEICH(d, MP_PRODUKT(TOL, b[k])) > 0) return false;
+  }
+  return true;
+}
+
+// One search. `vielfachheit` is the highest multiplicity the search may
+// assign; with 1 every root is found and deflated as a simple root. A result
+// that fails a check (WurzelnPruefen, ProduktPruefen) is returned without its
+// message when `stillBeiProbe`, so that the caller can search again.
 TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& aussen,
-                            bool fusioniert) {
+                            bool fusioniert, int vielfachheit, bool stillBeiProbe) {
   Suche s(aussen);
   MeldungsZaehler meldungen(aussen);
   TPolynom& c = s.c;
@@ -542,9 +617,18 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
     return true;
   };
 
+  // The largest number is what a capped number leaves behind (an overflow,
+  // a division by 0): the polynomial is then not the one meant.
+  for (int i = 0; i <= n; ++i) {
+    if (MP_VERGLEICH(MP_BETRAG(c[i]), MP_MAX) >= 0) {
+      s.Abbruch(TNullstellenGrund::BereichUeberschritten);
+      return erg;
+    }
+  }
   const TMPZahl q = MP_INV(c[n], meldungen);
   if (kernelGemeldet()) return erg;
-  for (int i = 0; i <= n; ++i) c[i] = MP_PRODUKT(c[i], q);
+  for (int i = 0; i <= n; ++i) c[i] = MP_PRODUKT(c[i], q, meldungen);
+  if (kernelGemeldet()) return erg;
   if (!s.NullwurzelnAbspalten()) {
     s.Abbruch(TNullstellenGrund::KeineKonvergenz);
     return erg;
@@ -554,6 +638,11 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
   TMPZahl scale = MP_EINS;
   int neustarts = 0;
   const TMPZahl X0 = MP_AUS_EXTENDED(-0.707L), Y0 = MP_AUS_EXTENDED(0.705L);
+  // Taking every root as simple, a small |F| is no sign of convergence: next
+  // to a close neighbour |F| is small a long way off the root (a point 1e-22
+  // off the real axis would pass for a complex pair). There only the step
+  // decides, or |F| at the level of the evaluation's rounding.
+  const TMPZahl konvergenz = vielfachheit > 1 ? EPS_64 : EPS_144;
   Auswertung auswertung(c, fusioniert);
 
   while (n >= 1) {
@@ -589,7 +678,7 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
       // Multiplicity: at an m-fold root F … F^(m-1) vanish together, and
       // Newton on F^(m-1) converges quadratically again. Two simple roots
       // closer than about 1e-8 (relative) look the same to this test.
-      while (Kleiner(A.Betrag2, EPS_32) && Kleiner(B.Betrag2, EPS_24)) {
+      while (vielfachheit > 1 && Kleiner(A.Betrag2, EPS_32) && Kleiner(B.Betrag2, EPS_24)) {
         ++m;
         A = B;
         auswertung.Ordnung(n, m);
@@ -629,7 +718,7 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
         continue;
       }
 
-      if (Groesser(A.Betrag2, EPS_64) && Groesser(D, MP_PRODUKT(EPS_64, Z))) continue;
+      if (Groesser(A.Betrag2, konvergenz) && Groesser(D, MP_PRODUKT(EPS_64, Z))) continue;
       break;
     }
 
@@ -674,8 +763,17 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
     }
   }
 
-  if (!WurzelnPruefen(s, eingabe, fusioniert)) {
-    s.Abbruch(TNullstellenGrund::ProbeFehlgeschlagen);
+  const TNullstellenGrund probe =
+      !WurzelnPruefen(s, eingabe, fusioniert) ? TNullstellenGrund::ProbeFehlgeschlagen
+      : !ProduktPruefen(s, eingabe)           ? TNullstellenGrund::ProduktFehlgeschlagen
+                                              : TNullstellenGrund::Keiner;
+  if (probe != TNullstellenGrund::Keiner) {
+    if (stillBeiProbe) {
+      erg.OK = false;
+      erg.Grund = probe;
+    } else {
+      s.Abbruch(probe);
+    }
     return erg;
   }
   erg.OK = true;
@@ -686,15 +784,29 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
   return erg;
 }
 
+// The search as described above; should its roots fail their check, one by
+// one or as a whole, a second search takes every root as simple. A cluster
+// the first search took for a multiple root is then resolved into its members,
+// which the 72 digits separate far below the width at which such clusters
+// arise (a multiple root split in the 17th digit spreads to 1e-17^(1/m)).
+TNullstellenErgebnis SuchenUndPruefen(const TPolynom& c, Zufall& zufall, Meldungen& meldungen,
+                                      bool fusioniert) {
+  const TNullstellenErgebnis e = Suchen(c, zufall, meldungen, fusioniert, MAX_VIELFACHHEIT, true);
+  if (e.OK || (e.Grund != TNullstellenGrund::ProduktFehlgeschlagen &&
+               e.Grund != TNullstellenGrund::ProbeFehlgeschlagen))
+    return e;
+  return Suchen(c, zufall, meldungen, fusioniert, 1, false);
+}
+
 }  // namespace
 
 TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen& meldungen) {
-  return Suchen(c, zufall, meldungen, true);
+  return SuchenUndPruefen(c, zufall, meldungen, true);
 }
 
 TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
                                             Meldungen& meldungen) {
-  return Suchen(c, zufall, meldungen, false);
+  return SuchenUndPruefen(c, zufall, meldungen, false);
 }
 
 void MeldeNullstellenFehler(Meldungen& meldungen) {

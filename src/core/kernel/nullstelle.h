@@ -8,8 +8,12 @@
 // the (m-1)-th derivative (m = detected multiplicity, at most 5) and deflate by
 // the linear or quadratic factor m times. Finally every root is polished by
 // Newton steps on the input polynomial and checked there (its backward error
-// against NULLSTELLEN_RUECKWAERTSFEHLER); any message of the kernel during the
-// search, and any root that fails the check, ends the search with OK = false.
+// against NULLSTELLEN_RUECKWAERTSFEHLER), and the roots with their
+// multiplicities are multiplied out and compared with the input as a whole
+// (NULLSTELLEN_PRODUKTFEHLER). Should a check fail, the search runs once more
+// taking every root as simple; any message of the kernel during the search,
+// a coefficient at the end of the range, and a check that fails again end the
+// search with OK = false.
 //
 // Where it is weak: the multiplicity test (|F|^2 < 1e-32 and |F'|^2 < 1e-24 at
 // the iterate) cannot tell a tight cluster from a multiple root. Two roots
@@ -39,12 +43,14 @@ using TWurzelFeld = std::array<long double, MAX_NULLSTELLEN + 1>;
 // Why a root search stopped; the number is the reason of its message.
 enum class TNullstellenGrund : std::uint8_t {
   Keiner = 0,
-  GradZuGross = 1,          // degree above 22
-  VielfachheitZuGross = 2,  // a sixth coincident derivative
-  KeineKonvergenz = 3,      // three exhausted start points, or a deflation out of range
-  IdentischNull = 4,        // every coefficient is zero
-  ArithmetikGemeldet = 5,   // a kernel message (range, zero argument, no convergence)
-  ProbeFehlgeschlagen = 6,  // a root failed its check against the input polynomial
+  GradZuGross = 1,            // degree above 22
+  VielfachheitZuGross = 2,    // a sixth coincident derivative
+  KeineKonvergenz = 3,        // three exhausted start points, or a deflation out of range
+  IdentischNull = 4,          // every coefficient is zero
+  ArithmetikGemeldet = 5,     // a kernel message (range, zero argument, no convergence)
+  ProbeFehlgeschlagen = 6,    // a root failed its check against the input polynomial
+  ProduktFehlgeschlagen = 7,  // the roots with their multiplicities do not give back the input
+  BereichUeberschritten = 8,  // a coefficient of magnitude MP_MAX: a capped number
 };
 
 // Bound on the backward error |p(r)| / sum |c[i]| |r|^i of every root, checked
@@ -62,6 +68,12 @@ inline constexpr long double NULLSTELLEN_RUECKWAERTSFEHLER = 1e-20L;
 // the (m-1)-th derivative, where the iteration found it, and as a root of the
 // polynomial itself with this one: the multiplicity test accepts |F|^2 < 1e-32.
 inline constexpr long double NULLSTELLEN_RUECKWAERTSFEHLER_MEHRFACH = 1e-16L;
+
+// Bound on the componentwise backward error of the whole factorisation: the
+// roots with their multiplicities, multiplied out in the kernel's arithmetic,
+// must give every coefficient c[k] / c[n] to within this much of the same
+// coefficient of prod (s + |r|).
+inline constexpr long double NULLSTELLEN_PRODUKTFEHLER = 1e-14L;
 
 // Result of MP_NULLSTELLE. p(s) = Leitkoeffizient * prod (s - (Re[i] + j Im[i])), i = 1..Grad.
 struct TNullstellenErgebnis {

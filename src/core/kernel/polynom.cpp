@@ -1,5 +1,7 @@
 #include "core/kernel/polynom.h"
 
+#include <string>
+
 #include "core/model/datensatz.h"
 #include "core/plattform/meldungen.h"
 
@@ -24,17 +26,67 @@ TPolynom AlsPolynom(const TBlockPolynom& b) {
   return p;
 }
 
-TPolynom MP_POLYPRODUKT(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA,
-                        const TPolynom& A) {
+namespace {
+
+template <class Mal, class Plus>
+TPolynom Polyprodukt(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA, const TPolynom& A,
+                     Mal mal, Plus plus) {
   TPolynom C;
-  const TMPZahl k = MP_PRODUKT(kB, kA);
+  const TMPZahl k = mal(kB, kA);
   if (MP_IST_NULL(k)) return C;
   const int dA = MP_GRAD(A), dB = MP_GRAD(B);
   for (int i = dB; i >= 0; --i)
     for (int j = dA; j >= 0; --j)
-      if (i + j <= MP_POLY_GRAD) C[i + j] = MP_SUMME(C[i + j], MP_PRODUKT(B[i], A[j]));
-  for (int i = 0; i <= MP_POLY_GRAD; ++i) C[i] = MP_PRODUKT(k, C[i]);
+      if (i + j <= MP_POLY_GRAD) C[i + j] = plus(C[i + j], mal(B[i], A[j]));
+  for (int i = 0; i <= MP_POLY_GRAD; ++i) C[i] = mal(k, C[i]);
   return C;
+}
+
+// Counts the boxes shown through it: any message of the kernel during the
+// assembly means a number was capped, and the polynomials are not those of
+// the data set.
+class Zaehler : public Meldungen {
+ public:
+  explicit Zaehler(Meldungen& ziel) : ziel_(ziel) {}
+  void Fehler(const std::string& text, const std::string& titel) override {
+    ++anzahl;
+    ziel_.Fehler(text, titel);
+  }
+  void Information(const std::string& text, const std::string& titel) override {
+    ++anzahl;
+    ziel_.Information(text, titel);
+  }
+  bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe,
+             bool warnung) override {
+    ++anzahl;
+    return ziel_.Frage(text, titel, neinVorgabe, warnung);
+  }
+  void Schlicht(const std::string& titel, const std::string& text) override {
+    ++anzahl;
+    ziel_.Schlicht(titel, text);
+  }
+  void Piep() override { ziel_.Piep(); }
+
+  int anzahl = 0;
+
+ private:
+  Meldungen& ziel_;
+};
+
+}  // namespace
+
+TPolynom MP_POLYPRODUKT(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA,
+                        const TPolynom& A) {
+  return Polyprodukt(
+      kB, B, kA, A, [](const TMPZahl& a, const TMPZahl& b) { return MP_PRODUKT(a, b); },
+      [](const TMPZahl& a, const TMPZahl& b) { return MP_SUMME(a, b); });
+}
+
+TPolynom MP_POLYPRODUKT(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA, const TPolynom& A,
+                        Meldungen& meldungen) {
+  return Polyprodukt(
+      kB, B, kA, A, [&](const TMPZahl& a, const TMPZahl& b) { return MP_PRODUKT(a, b, meldungen); },
+      [&](const TMPZahl& a, const TMPZahl& b) { return MP_SUMME(a, b, meldungen); });
 }
 
 namespace {
@@ -45,21 +97,19 @@ void Setze(TBlockPolynom& p, std::initializer_list<TMPZahl> koeff) {
   for (const TMPZahl& k : koeff) p[i++] = k;
 }
 
-TMPZahl Mal(const TMPZahl& a, const TMPZahl& b) {
-  return MP_PRODUKT(a, b);
-}
-TMPZahl Plus(const TMPZahl& a, const TMPZahl& b) {
-  return MP_SUMME(a, b);
-}
-
 }  // namespace
 
 void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& z, TBlockPolynom& n,
                         Meldungen& meldungen) {
   z = TBlockPolynom{};
   n = TBlockPolynom{};
-  // Each parameter enters once as the 18-digit decimal of its extended value.
-  auto p = [&](int j) { return MP_AUS_EXTENDED(block.par(j)); };
+  // Each parameter enters once as the 18-digit decimal of its extended value;
+  // a value beyond the kernel's range, and a product or sum that leaves it,
+  // is reported.
+  auto aus = [&](long double v) { return MP_AUS_EXTENDED(v, meldungen); };
+  auto p = [&](int j) { return aus(block.par(j)); };
+  auto Mal = [&](const TMPZahl& a, const TMPZahl& b) { return MP_PRODUKT(a, b, meldungen); };
+  auto Plus = [&](const TMPZahl& a, const TMPZahl& b) { return MP_SUMME(a, b, meldungen); };
   auto istNull = [&](int j) { return block.par(j) == 0.0L; };
   const TMPZahl eins = MP_EINS, null = MP_NULLZAHL;
 
@@ -144,7 +194,7 @@ void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& z, TBlockPoly
     case 16: {  // PT2 c
       const TMPZahl wo = p(2);
       Setze(z, {p(1)});
-      Setze(n, {eins, MP_QUOTIENT(MP_AUS_EXTENDED(2.0L * block.par(3)), wo, meldungen),
+      Setze(n, {eins, MP_QUOTIENT(aus(2.0L * block.par(3)), wo, meldungen),
                 MP_INV(Mal(wo, wo), meldungen)});
       break;
     }
@@ -152,7 +202,7 @@ void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& z, TBlockPoly
       const TMPZahl alpha = p(2), beta = p(3);
       const TMPZahl betrag2 = Plus(Mal(alpha, alpha), Mal(beta, beta));
       Setze(z, {Mal(p(1), betrag2)});
-      Setze(n, {betrag2, MP_AUS_EXTENDED(-2.0L * block.par(2)), eins});
+      Setze(n, {betrag2, aus(-2.0L * block.par(2)), eins});
       break;
     }
     case 18: {  // GRAD 6: K, b0..b6, a0..a6
@@ -164,7 +214,7 @@ void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& z, TBlockPoly
       break;
     }
     case 20:  // ALLPASS
-      Setze(z, {eins, MP_AUS_EXTENDED(-block.par(1)), p(2)});
+      Setze(z, {eins, aus(-block.par(1)), p(2)});
       Setze(n, {eins, p(1), p(2)});
       break;
     case 22: {  // PIDT1 c: Kr, Kp, Ki, Kd, T1
@@ -198,18 +248,28 @@ TBlockPolynome BlockPolynomeBilden(const TDatensatz& ds, Meldungen& meldungen) {
 }
 
 TUebertragungsfunktion GesamtPolynomeBilden(const TBlockPolynome& bloecke) {
+  MeldungsProtokoll still;
+  return GesamtPolynomeBilden(bloecke, still);
+}
+
+TUebertragungsfunktion GesamtPolynomeBilden(const TBlockPolynome& bloecke, Meldungen& meldungen) {
   TUebertragungsfunktion g;
   g.Z = AlsPolynom(bloecke.Zaehler(1));
   g.N = AlsPolynom(bloecke.Nenner(1));
   for (int k = 2; k <= KREISBLOECKE; ++k) {
-    g.Z = MP_POLYPRODUKT(MP_EINS, g.Z, MP_EINS, AlsPolynom(bloecke.Zaehler(k)));
-    g.N = MP_POLYPRODUKT(MP_EINS, g.N, MP_EINS, AlsPolynom(bloecke.Nenner(k)));
+    g.Z = MP_POLYPRODUKT(MP_EINS, g.Z, MP_EINS, AlsPolynom(bloecke.Zaehler(k)), meldungen);
+    g.N = MP_POLYPRODUKT(MP_EINS, g.N, MP_EINS, AlsPolynom(bloecke.Nenner(k)), meldungen);
   }
   return g;
 }
 
 TUebertragungsfunktion UebertragungsfunktionBilden(const TDatensatz& ds, Meldungen& meldungen) {
-  return GesamtPolynomeBilden(BlockPolynomeBilden(ds, meldungen));
+  Zaehler zaehler(meldungen);
+  const TUebertragungsfunktion g = GesamtPolynomeBilden(BlockPolynomeBilden(ds, zaehler), zaehler);
+  // Capped or otherwise reported numbers give polynomials of another loop:
+  // the zero polynomials make every calculation stop as for a failed search.
+  if (zaehler.anzahl > 0) return TUebertragungsfunktion{};
+  return g;
 }
 
 }  // namespace korvane

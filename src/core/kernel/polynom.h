@@ -59,6 +59,10 @@ TPolynom AlsPolynom(const TBlockPolynom& b);
 // kA * kB * A * B; products up to degree 26 are formed, higher terms are dropped.
 TPolynom MP_POLYPRODUKT(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA, const TPolynom& A);
 
+// The same, a product or sum beyond the kernel's range reported through `meldungen`.
+TPolynom MP_POLYPRODUKT(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA, const TPolynom& A,
+                        Meldungen& meldungen);
+
 // Numerator and denominator of one block from its type number and parameters
 // (unknown type numbers give 0/0 and are left to the zero-polynomial guard).
 void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& zaehler, TBlockPolynom& nenner,
@@ -67,7 +71,11 @@ void BlockPolynomBilden(const TTeilfunktion& block, TBlockPolynom& zaehler, TBlo
 TBlockPolynome BlockPolynomeBilden(const TDatensatz& ds, Meldungen& meldungen);
 // Z = product of the four numerators, N = product of the four denominators.
 TUebertragungsfunktion GesamtPolynomeBilden(const TBlockPolynome& bloecke);
-// BlockPolynomeBilden followed by GesamtPolynomeBilden.
+// The same, a product or sum beyond the kernel's range reported through `meldungen`.
+TUebertragungsfunktion GesamtPolynomeBilden(const TBlockPolynome& bloecke, Meldungen& meldungen);
+// BlockPolynomeBilden followed by GesamtPolynomeBilden. Any message of the
+// kernel on the way (a parameter or product beyond the range, a reciprocal of
+// 0) makes both polynomials 0, which every calculation refuses.
 TUebertragungsfunktion UebertragungsfunktionBilden(const TDatensatz& ds, Meldungen& meldungen);
 
 }  // namespace korvane

@@ -1070,3 +1070,95 @@ TEST(MPZahl, MeldungenDerIterationen) {
     EXPECT_EQ(m.piepser, f.piepser);
   }
 }
+
+TEST(MPZahl, AusTextAufZweiundsiebzigStellen) {
+  // Typed decimals go straight into the number; expected limbs written out.
+  struct Fall {
+    const char* text;
+    TMPZahl soll;
+  };
+  const Fall faelle[] = {
+      {"123456.789", {1, 0, {123456, 78900000}}},
+      {"-0.5", {-1, -1, {50000000}}},
+      {" +1e8 ", {1, 1, {1}}},
+      {"0.000", MP_NULLZAHL},
+      {"-0", MP_NULLZAHL},
+      {".25E-7", {1, -1, {2, 50000000}}},
+      // 27 digits stay exact (extended keeps 19)
+      {"123456789012345678901234567", {1, 3, {123, 45678901, 23456789, 1234567}}},
+      // beyond 72 significant digits the rest is cut off
+      {"1.23456789012345678901234567890123456789012345678901234567890123456789012399",
+       {1, 0, {1, 23456789, 1234567, 89012345, 67890123, 45678901, 23456789, 1234567, 89012345}}},
+      {"9.99999999999999999999999999999999999999999999999999999999E4488",
+       {1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 0}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    MeldungsProtokoll m;
+    TMPZahl x;
+    ASSERT_TRUE(MP_AUS_TEXT(f.text, x, m));
+    EXPECT_EQ(x, f.soll);
+    EXPECT_TRUE(m.leer());
+  }
+  for (const char* falsch : {"", "-", ".", "1e", "1e+", "1.2.3", "1,5", "0x10", "inf", "1 2"}) {
+    SCOPED_TRACE(falsch);
+    MeldungsProtokoll m;
+    TMPZahl x;
+    EXPECT_FALSE(MP_AUS_TEXT(falsch, x, m));
+  }
+}
+
+TEST(MPZahl, BereichsueberschreitungIstEineMeldung) {
+  // Every capping at the range's ends is reported; the capped value is MP_MAX or 0.
+  const TMPZahl minusMax{
+      -1, 561, {9, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 0}};
+  struct Fall {
+    const char* name;
+    TMPZahl ergebnis;
+    const char* meldung;  // start of the message, or nullptr for none
+    TMPZahl soll;
+  };
+  MeldungsProtokoll m;
+  auto text = [&](const char* t) {
+    TMPZahl x;
+    EXPECT_TRUE(MP_AUS_TEXT(t, x, m));
+    return x;
+  };
+  const Fall faelle[] = {
+      {"text above the range", text("-5E4560"),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_AUS_TEXT<", minusMax},
+      {"text just above MP_MAX",
+       text("9.999999999999999999999999999999999999999999999999999999999999999999999991E4488"),
+       "BETRAG DER ZAHL ZU GROSS", MP_MAX},
+      {"text below the range", text("1E-4500"),
+       "BETRAG DER ZAHL ZU KLEIN  beim Aufruf der Function   >MP_AUS_TEXT<", MP_NULLZAHL},
+      {"text inside the range", text("1E-4488"), nullptr, MP("1E-4488")},
+      {"extended above the range", MP_AUS_EXTENDED(-5e4560L, m),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_AUS_EXTENDED<", minusMax},
+      {"extended below the range", MP_AUS_EXTENDED(1e-4600L, m), "BETRAG DER ZAHL ZU KLEIN",
+       MP_NULLZAHL},
+      {"extended inside the range", MP_AUS_EXTENDED(5e4400L, m), nullptr, MP_AUS_EXTENDED(5e4400L)},
+      {"product above the range", MP_PRODUKT(MP("-1E3000"), MP("1E2000"), m),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_PRODUKT<", minusMax},
+      {"product below the range: 0 as ever, no message",
+       MP_PRODUKT(MP("1E-3000"), MP("1E-2000"), m), nullptr, MP_NULLZAHL},
+      {"product inside the range", MP_PRODUKT(MP("1E2000"), MP("1E2000"), m), nullptr,
+       MP("1E4000")},
+      {"sum beyond MP_MAX, at the top exponent",
+       MP_SUMME(MP_MAX, MP("5E4480"), m),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_SUMME<",
+       {1, 561, {10, 4, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 0}}},
+  };
+  // The messages were recorded in the order of the cases.
+  std::size_t naechste = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(f.ergebnis, f.soll) << mptest::Zeige(f.ergebnis);
+    if (f.meldung) {
+      ASSERT_LT(naechste, m.meldungen.size());
+      EXPECT_EQ(m.meldungen[naechste].text.rfind(f.meldung, 0), 0u) << m.meldungen[naechste].text;
+      ++naechste;
+    }
+  }
+  EXPECT_EQ(naechste, m.meldungen.size());
+}

@@ -431,3 +431,114 @@ TEST(Nullstelle, FusionierteAuswertungGleichZweiPaessen) {
   }
   EXPECT_GT(geprueft, anzahl * 9 / 10);
 }
+
+namespace {
+
+// A cluster of `m` roots around `mitte` (m = 1: a simple root, to be found
+// within `breite` relative).
+struct Haufen {
+  Komplex mitte;
+  int m = 1;
+  long double breite = 0;
+};
+
+// Every root present with its multiplicity: exactly m of the roots found lie
+// within `breite` of the cluster's centre (absolute for clusters, relative for
+// a simple root), and the clusters take up all roots.
+::testing::AssertionResult AlleWurzelnDa(const TNullstellenErgebnis& e,
+                                         const std::vector<Haufen>& soll) {
+  int summe = 0;
+  for (const Haufen& h : soll) {
+    const long double r = h.m == 1 ? h.breite * std::abs(h.mitte) : h.breite;
+    int drin = 0;
+    for (int i = 1; i <= e.Gefunden; ++i)
+      drin += std::abs(Komplex(e.Re[i], e.Im[i]) - h.mitte) <= r;
+    if (drin != h.m)
+      return ::testing::AssertionFailure() << drin << " roots near " << h.mitte.real() << " "
+                                           << h.mitte.imag() << "j, expected " << h.m;
+    summe += h.m;
+  }
+  if (summe != e.Gefunden) return ::testing::AssertionFailure() << "roots left over";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(Nullstelle, GespalteneMehrfachwurzelNebenEinfacher) {
+  // A multiple root split in the 17th digit next to a simple root: the search
+  // once took the cluster of m roots for an (m+1)-fold root and left out the
+  // simple one, with every copy passing its own check. Cluster widths and the
+  // simple roots from a 60-digit reference of the polynomials as written.
+  struct Fall {
+    const char* name;
+    std::vector<const char*> koeffizienten;
+    std::vector<Haufen> soll;
+  };
+  const Fall faelle[] = {
+      {"(s+1)^5 (s-852), leading 1 off in the 17th digit",
+       {"-8.52E+2", "-4.259E+3", "-8.515E+3", "-8.51E+3", "-4.25E+3", "-8.47E+2",
+        "9.9999999999999999E-1"},
+       {{{-1, 0}, 5, 2e-4L}, {{852.0000000000000084701756L, 0}, 1, 1e-17L}}},
+      {"3 (s+5)^5 (s-4), one digit changed",
+       {"-3.75E+4", "-2.8125E+4", "-5.62500000000000006E+3", "7.5E+2", "4.5E+2", "6.3E+1", "3"},
+       {{{-5, 0}, 5, 4e-3L}, {{4.000000000000000005419228L, 0}, 1, 1e-17L}}},
+      {"(s+0.00262)^7 (s-0.0155789) rounded to 17 digits",
+       {"-1.3202185446823097e-20", "-3.4425574396547755e-17", "-3.8124794872332486e-14",
+        "-2.310017328334744e-11", "-8.157180208772e-9", "-1.61627034436e-6", "-1.41564626e-4",
+        "2.7611e-3", "1.0"},
+       {{{-0.00262L, 0}, 7, 4e-5L}, {{0.0155789L, 0}, 1, 1e-15L}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TPolynom p;
+    for (std::size_t i = 0; i < f.koeffizienten.size(); ++i)
+      p[static_cast<int>(i)] = MP(f.koeffizienten[i]);
+    MeldungsProtokoll m;
+    const TNullstellenErgebnis e = Suche(p, m);
+    ASSERT_TRUE(e.OK) << (m.leer() ? "" : m.letzte().text) << Wurzeltext(e);
+    EXPECT_TRUE(AlleWurzelnDa(e, f.soll)) << Wurzeltext(e);
+    EXPECT_TRUE(mptest::RichtigOderEhrlichGescheitert(p, e, m)) << Wurzeltext(e);
+  }
+
+  // Seeded: lead (s - a)^m (s - b) for m = 2..8, b left or right of a, one
+  // coefficient changed in its 17th digit. Every result has all roots with
+  // their multiplicities, or is an honest failure.
+  std::mt19937 gen(2212);
+  auto gleich = [&](long double lo, long double hi) {
+    return lo + (hi - lo) * static_cast<long double>(gen()) / 4294967296.0L;
+  };
+  for (int m = 2; m <= 8; ++m) {
+    for (int fall = 0; fall < 12; ++fall) {
+      const long double a = (gen() % 4 ? -1 : 1) * std::pow(10.0L, gleich(-3, 3));
+      const long double d = std::fabs(a) * std::pow(10.0L, gleich(0.3L, 3));
+      const long double b = fall % 2 ? a + d : a - d;
+      TPolynom p;
+      p[0] = MP_GANZ(1 + static_cast<int>(gen() % 9));
+      auto mal = [&](long double r) {
+        TPolynom f;
+        f[0] = MP_AUS_EXTENDED(-r);
+        f[1] = MP_EINS;
+        p = MP_POLYPRODUKT(MP_EINS, p, MP_EINS, f);
+      };
+      for (int i = 0; i < m; ++i) mal(a);
+      mal(b);
+      // every coefficient to 18 digits, one of them off by 1..9 units of the 17th
+      for (int i = 0; i <= m + 1; ++i) p[i] = MP_AUS_EXTENDED(MP_NACH_EXTENDED(p[i]));
+      const int k = static_cast<int>(gen() % (m + 2));
+      const int einheiten = 1 + static_cast<int>(gen() % 9);
+      const TMPZahl aenderung =
+          MP_AUS_EXTENDED((gen() % 2 ? 1 : -1) * einheiten * 1e-16L * MP_NACH_EXTENDED(p[k]));
+      p[k] = MP_SUMME(p[k], aenderung);
+      SCOPED_TRACE("m " + std::to_string(m) + ", case " + std::to_string(fall) + ", a " +
+                   std::to_string(static_cast<double>(a)) + ", b " +
+                   std::to_string(static_cast<double>(b)) + ", coefficient " + std::to_string(k));
+      MeldungsProtokoll meld;
+      const TNullstellenErgebnis e = Suche(p, meld);
+      ASSERT_TRUE(mptest::RichtigOderEhrlichGescheitert(p, e, meld)) << Wurzeltext(e);
+      if (e.OK) {
+        EXPECT_TRUE(AlleWurzelnDa(e, {{{a, 0}, m, std::fabs(a - b) / 3}, {{b, 0}, 1, 1e-9L}}))
+            << Wurzeltext(e);
+      }
+    }
+  }
+}

@@ -208,3 +208,39 @@ TEST(Polynom, LangsamesPT2BleibtZweiPole) {
   EXPECT_EQ(p.Re[1], -1e-8L);
   EXPECT_EQ(p.Re[2], -2e-8L);
 }
+
+TEST(Polynom, BereichsueberschreitungBeendetDenAufbau) {
+  // A parameter or a product of block polynomials beyond the kernel's range
+  // used to be capped silently, and the roots of another loop came out.
+  auto grad6 = [](long double a0, long double a1) {
+    return Block(18, {1, 1, 0, 0, 0, 0, 0, 0, a0, a1, 0, 0, 0, 0, 0});
+  };
+  struct Fall {
+    const char* name;
+    TDatensatz ds;
+    const char* meldung;  // start of the kernel's message, nullptr when none
+  };
+  const Fall faelle[] = {
+      {"GRAD 6 denominator -5E4560 + 1E3000 s", Kreis({grad6(-5e4560L, 1e3000L)}),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_AUS_EXTENDED<"},
+      {"(-1E3000 + 1E1000 s)(1E2000 + 1E1000 s)",
+       Kreis({grad6(-1e3000L, 1e1000L), grad6(1e2000L, 1e1000L)}),
+       "BETRAG DER ZAHL ZU GROSS  beim Aufruf der Function   >MP_PRODUKT<"},
+      {"inside the range: (-1E2000 + 1E1000 s)(1E2000 + 1E1000 s)",
+       Kreis({grad6(-1e2000L, 1e1000L), grad6(1e2000L, 1e1000L)}), nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll m;
+    const TUebertragungsfunktion g = UebertragungsfunktionBilden(f.ds, m);
+    if (!f.meldung) {
+      EXPECT_TRUE(m.leer()) << m.letzte().text;
+      EXPECT_EQ(MP_GRAD(g.N), 2);
+      continue;
+    }
+    ASSERT_FALSE(m.leer());
+    EXPECT_EQ(m.meldungen[0].text.rfind(f.meldung, 0), 0u) << m.meldungen[0].text;
+    EXPECT_TRUE(MP_IST_NULL(g.Z));
+    EXPECT_TRUE(MP_IST_NULL(g.N));
+  }
+}
