@@ -47,6 +47,8 @@ QString Kapitel(const QString& fensterName, Ansicht ansicht, bool monteCarlo) {
     case Ansicht::PnPlan:
     case Ansicht::DreiD:
       return "pn_plan";
+    case Ansicht::Wurzelort:
+      return "wurzelortskurve";
   }
   return "index";
 }
