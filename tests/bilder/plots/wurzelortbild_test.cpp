@@ -84,6 +84,8 @@ TEST_F(WurzelortBild, VerstaerkungsortMitSonderpunkten) {
   EXPECT_EQ(Linien(farben.vordergrund, 1, StiftStil::Punktiert), 3 + 1);  // and the legend's
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BBLOCKBILD), KZ_FREI);
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BCURSOR), KZ_VERSTECKT);
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BXACHSE), KZ_FREI);
+  EXPECT_EQ(plot.Optionen.Beschriftung(OK_BXACHSE), "Parameter-Ort");
 }
 
 TEST_F(WurzelortBild, ParameterortUeberDemIAnteil) {
