@@ -255,8 +255,13 @@ void Punkte(Leinwand& lw, const TFarbschema& farben, const TWurzelort& o, const 
 }
 
 void Knoepfe(const Sitzung& s, TOptionsfeld& o) {
-  o.Zeile({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, KZ_FREI});
-  for (int knopf = OK_BFKT1; knopf <= OK_BXACHSE; ++knopf) o.Beschriftung(knopf) = "";
+  // The lowest range button leads to the choice of the parameter the locus runs over; the first
+  // button takes the value of a cursor read-out into the data set (usable after a click into the
+  // field).
+  o.Zeile({KZ_GESPERRT, 0, 0, 0, 0, 0, 0, KZ_FREI, 0, 0, KZ_FREI});
+  for (int knopf = OK_BFKT2; knopf < OK_BXACHSE; ++knopf) o.Beschriftung(knopf) = "";
+  o.Beschriftung(OK_BFKT1) = "WERT ÜBERNEHMEN";
+  o.Beschriftung(OK_BXACHSE) = "Parameter-Ort";
   StandardBeschriftungen(o, s.CursorAn);
 }
 
@@ -342,6 +347,34 @@ bool ZeichneWurzelort(TBildKontext& k) {
   return true;
 }
 
+bool WurzelortPunkt(const TPlotZustand& plot, int x, int y, TKomplex& s) {
+  const TPlotRahmen& r = plot.Feld;
+  const TWertebereich& b = plot.Bereich;
+  if (x < r.Links || x > r.Rechts || y < r.Oben || y > r.Unten || r.Breite() <= 0 || r.Hoehe() <= 0)
+    return false;
+  s = {b.xmin + (b.xmax - b.xmin) * (x - r.Links) / r.Breite(),
+       b.ymin + (b.ymax - b.ymin) * (r.Unten - y) / r.Hoehe()};
+  return true;
+}
+
+void ZeichneOrtsablesung(Leinwand& lw, const TFarbschema& farben, const TPlotZustand& plot,
+                         const TWurzelort& ort, const TOrtsablesung& a) {
+  Grundzustand(lw, farben);
+  lw.stift.farbe = farben.vordergrund;
+  const TPixel p = Abbilden(plot.Feld, plot.Bereich, a.pol.real(), a.pol.imag());
+  lw.pinsel.stil = PinselStil::Leer;
+  lw.Ellipse(p.x - 5, p.y - 5, p.x + 6, p.y + 6);
+  lw.pinsel = LPinsel{farben.hintergrund, PinselStil::Voll};
+  lw.Rectangle(0, 617, 1018, 634);
+  lw.pinsel.stil = PinselStil::Leer;
+  lw.schrift.farbe = farben.vordergrund;
+  lw.TextOut(5, 618, OrtsablesungZeile2(a));
+  LoescheCursorzeile(lw, farben);
+  lw.schrift.farbe = farben.vordergrund;
+  lw.TextOut(5, 634, OrtsablesungZeile1(ort, a));
+  Grundzustand(lw, farben);
+}
+
 bool Wurzelortbild::Zeichnen(TBildKontext& k) {
   return ZeichneWurzelort(k);
 }
@@ -349,6 +382,7 @@ bool Wurzelortbild::Zeichnen(TBildKontext& k) {
 void Wurzelortbild::ZeichneKurve(TBildKontext&, int) {}
 
 TAuftrag Wurzelortbild::Knopf(TBildKontext& k, int knopf) {
+  if (knopf == OK_BXACHSE) return TAuftrag::Bereichsfenster(Ansicht::Wurzelort, knopf);
   return knopf == OK_BBLOCKBILD ? BildBasisKnopf(k, knopf) : TAuftrag::Nichts();
 }
 

@@ -9,6 +9,7 @@
 #include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
 #include "bilder/plots/pnplan.h"
+#include "core/ablauf/ortsablesung.h"
 
 namespace korvane {
 
@@ -23,6 +24,14 @@ Farbe Astfarbe(const TFarbschema& farben, int i);
 // Computes the locus of the session (gain, or the chosen parameter) and draws it. False when the
 // calculation failed: nothing is drawn.
 bool ZeichneWurzelort(TBildKontext& k);
+
+// The point of the s-plane under pixel (x, y) of the locus's field; false outside the field.
+bool WurzelortPunkt(const TPlotZustand& plot, int x, int y, TKomplex& s);
+
+// A cursor read-out on the locus: the branch point marked with a small circle, the point with its
+// value, D and ω0 in the cursor strip, all closed-loop poles at that value in the strip above it.
+void ZeichneOrtsablesung(Leinwand& lw, const TFarbschema& farben, const TPlotZustand& plot,
+                         const TWurzelort& ort, const TOrtsablesung& a);
 
 class Wurzelortbild : public Bild {
  public:

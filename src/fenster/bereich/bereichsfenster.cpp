@@ -56,7 +56,7 @@ constexpr struct {
     {Bereichspanel::Pzeitein, 200, 150},    {Bereichspanel::Pfreqein, 200, 150},
     {Bereichspanel::Pyachse1ein, 180, 100}, {Bereichspanel::Pvarpar, 200, 120},
     {Bereichspanel::Pgitter, 150, 120},     {Bereichspanel::P3dreim, 200, 200},
-    {Bereichspanel::Pbetrag, 200, 200},
+    {Bereichspanel::Pbetrag, 200, 200},     {Bereichspanel::Portspar, 200, 120},
 };
 
 const char* FokusEdit(Bereichsfeld f) {
@@ -219,6 +219,9 @@ bool TForm4::SchliessenErlaubt() {
       break;
     case Bereichspanel::Pbetrag:
       BbabbrClick();
+      break;
+    case Bereichspanel::Portspar:
+      BortabbrClick();
       break;
   }
   return false;
@@ -806,6 +809,8 @@ void TForm4::BereichOeffnen(Ansicht a, int knopf) {
       if (knopf == OK_BYACHSE1 || knopf == OK_BYACHSE2) return OeffneDreiD(knopf == OK_BYACHSE2);
       return;
     case Ansicht::Wurzelort:
+      if (knopf == OK_BXACHSE) OeffneOrt();
+      return;
     case Ansicht::Blockbild:
       return;
   }

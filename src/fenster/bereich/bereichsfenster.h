@@ -2,7 +2,8 @@
 // The range and input-signal window: nine panels, one of them shown at a time — the sine and the
 // general input of the time responses, the time and frequency ranges, the ordinate ranges of the
 // time, Bode, Nichols and Nyquist pictures, the values of the variable parameter, the grid of the
-// pole-zero plan, and the ranges and magnitude range of the 3-D view.
+// pole-zero plan, the ranges and magnitude range of the 3-D view, and the block parameter of a
+// root locus.
 //
 // Every edit passes the number-entry check when it loses the focus and stores its value at once
 // (what a panel edits is saved in `Sicherung` when it opens, and "EINGABE  ABBRECHEN" puts it
@@ -18,6 +19,7 @@
 
 #include "bilder/plots/plotzustand.h"
 #include "core/ablauf/sitzung.h"
+#include "core/kernel/wurzelort.h"
 #include "core/model/bereichsregeln.h"
 #include "fenster/basis/festfenster.h"
 
@@ -41,8 +43,9 @@ enum class Bereichspanel {
   Pgitter,
   P3dreim,
   Pbetrag,
+  Portspar,
 };
-inline constexpr int BEREICHSPANELE = 9;
+inline constexpr int BEREICHSPANELE = 10;
 
 // Widths of the left column (value of the last picture) and of the edit column of a range
 // panel; the name of the quantity takes the room between them.
@@ -126,6 +129,7 @@ class TForm4 : public Festfenster {
   void OeffneGitter();
   void OeffneDreiD(bool sigma);
   void OeffneBetrag();
+  void OeffneOrt();
 
   // The closing buttons.
   void BsinusendeClick();
@@ -148,6 +152,14 @@ class TForm4 : public Festfenster {
   void B3dreimabbrClick();
   void BbendeClick();
   void BbabbrClick();
+  void BortendeClick();
+  void BortabbrClick();
+  void BortlogClick();
+  void BortverstaerkungClick();
+
+  // The parameter-locus panel: built in bereichsfenster_ort.cpp.
+  void BaueOrtPanel();
+  void OrtTexte();
 
   // The ordinate panel: the axis it edits and its working values.
   TBereichsvorgabe& Achse();
@@ -174,6 +186,7 @@ class TForm4 : public Festfenster {
   // Counts and exponents as typed (rounded, not yet integers).
   long double nzeit_ = 0.0L, nfreq_ = 0.0L, ominExp_ = 0.0L, omaxExp_ = 0.0L;
   bool sigma_ = false;  // the 3-D panel edits sigma (else omega)
+  TOrtsparameter ort_;  // working values of the parameter-locus panel
 };
 
 }  // namespace korvane

@@ -37,6 +37,7 @@ constexpr Panelplatz PLAETZE[BEREICHSPANELE] = {
     {Bereichspanel::Pgitter, "Pgitter", 745, 420},
     {Bereichspanel::P3dreim, "P3dreim", 620, 340},
     {Bereichspanel::Pbetrag, "Pbetrag", 620, 340},
+    {Bereichspanel::Portspar, "Portspar", 640, 470},
 };
 
 }  // namespace
@@ -354,6 +355,8 @@ void TForm4::BauePanele() {
     L("Lbmaxname")->setText("=  MAXIMAL - BETRAG  =");
     Schliessknoepfe(p, "Bbabbr", "Bbende", &TForm4::BbabbrClick, &TForm4::BbendeClick);
   }
+
+  BaueOrtPanel();
 }
 
 }  // namespace korvane

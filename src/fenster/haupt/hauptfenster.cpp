@@ -427,6 +427,8 @@ void Hauptfenster::Variationsverbot() {
 }
 
 void Hauptfenster::Mausdown(int x, int y) {
+  if (!s_.BlockbildAngezeigt && !s_.TeilfunktionenAngezeigt && s_.Ansicht == Ansicht::Wurzelort)
+    return WurzelortKlick(x, y);
   if (!s_.BlockbildAngezeigt) return;
   int n = BlockAnPunkt(x, y);
   if (n == 0) return;
@@ -491,6 +493,7 @@ void Hauptfenster::SetzeLinienwahlZurueck() {
 }
 
 void Hauptfenster::OptionsknopfClick(int k) {
+  if (s_.Ansicht == Ansicht::Wurzelort && k == OK_BFKT1) return WertUebernehmenKlick();
   // The 3-D view's range windows and scale switch start with all lines again.
   if (s_.Ansicht == Ansicht::DreiD &&
       (k == OK_BFKT5 || k == OK_BXACHSE || k == OK_BYACHSE1 || k == OK_BYACHSE2))
@@ -515,6 +518,7 @@ void Hauptfenster::NeuesBild() {
   s_.BlockbildAngezeigt = false;
   s_.TeilfunktionenAngezeigt = false;
   s_.CursorAn = false;
+  ortswert_.reset();
   for (QWidget* w : {static_cast<QWidget*>(punten_), static_cast<QWidget*>(pcursor1_),
                      static_cast<QWidget*>(pcursor2_), static_cast<QWidget*>(rgUefkt_),
                      static_cast<QWidget*>(rgKreis_)})

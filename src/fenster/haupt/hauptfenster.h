@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "bilder/leinwand/leinwand.h"
 #include "core/ablauf/sitzung.h"
@@ -96,6 +97,10 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   void Sbar_klick();
   // Mouse button pressed on the drawing area at client pixel (x, y).
   void Mausdown(int x, int y);
+  // On the root locus: the read-out at client pixel (x, y), and "WERT ÜBERNEHMEN", which writes
+  // the value read into the data set and returns to the block diagram (wurzelortcursor.cpp).
+  void WurzelortKlick(int x, int y);
+  void WertUebernehmenKlick();
   // Click on item `index` of the G/A radio group.
   void RG_uefktClick(int index);
   // Click on option-panel button k.
@@ -203,6 +208,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   TFarbschema schema_;
   bool ersteAnzeige_ = true;
   bool nurSichtbare_ = false;
+  std::optional<long double> ortswert_;  // the value of the last read-out on the root locus
   std::unique_ptr<Bildsteuerung> steuerung_;
 
   std::map<Befehl, QAction*> aktionen_;

@@ -92,6 +92,12 @@ constexpr Eintrag kNamen[] = {
     {"E_3dgitt", "Abstand der Gitterlinien des 3-D-Bildes in 1/sec"},
     {"E_bmin", "Kleinster dargestellter Betrag |G(s)|"},
     {"E_bmax", "Größter dargestellter Betrag |G(s)|"},
+    {"E_ortblock", "Teilfunktion 1 bis 4, deren Parameter die Wurzelortskurve durchläuft"},
+    {"E_ortpar", "Nummer des Parameters in dieser Teilfunktion"},
+    {"E_ortmin", "Anfangswert des Parameters"},
+    {"E_ortmax", "Endwert des Parameters"},
+    {"Bortlog", "Zwischen linearer und logarithmischer Teilung wechseln"},
+    {"Bortk", "Zur Wurzelortskurve über der Verstärkung K zurückkehren"},
     // conversion window
     {"B_zurueck", "Umrechnung verlassen und zum Blockbild zurückkehren"},
     {"SG_Summe_Z",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,37 @@ TEST_F(WurzelortBild, VerstaerkungsortMitSonderpunkten) {
   EXPECT_EQ(Linien(farben.vordergrund, 1, StiftStil::Punktiert), 3 + 1);  // and the legend's
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BBLOCKBILD), KZ_FREI);
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BCURSOR), KZ_VERSTECKT);
+  EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BXACHSE), KZ_FREI);
+  EXPECT_EQ(plot.Optionen.Beschriftung(OK_BXACHSE), "Parameter-Ort");
+}
+
+// A read-out: the pixel of the crossing j√2 maps back onto it, the branch point there is circled
+// and its line stands in the cursor strip, the closed-loop poles in the strip above.
+TEST_F(WurzelortBild, AblesungAmAchsenschnitt) {
+  ASSERT_TRUE(Zeichnen());
+  const TPixel px = Abbilden(plot.Feld, plot.Bereich, 0.0L, std::sqrt(2.0L));
+  TKomplex p;
+  ASSERT_TRUE(WurzelortPunkt(plot, px.x, px.y, p));
+  const long double pixel = (plot.Bereich.ymax - plot.Bereich.ymin) / plot.Feld.Hoehe();
+  EXPECT_LT(std::abs(p - TKomplex(0.0L, std::sqrt(2.0L))), 1.5L * pixel);
+  EXPECT_FALSE(WurzelortPunkt(plot, plot.Feld.Rechts + 1, px.y, p));
+
+  TOrtsablesung a;
+  ASSERT_TRUE(OrtAblesen(s.wurzelort, p, a));
+  EXPECT_NEAR(static_cast<double>(a.wert), 6.0, 1e-9);  // the crossing is a step of its own
+  EXPECT_EQ(a.pole.size(), 3u);
+  lw.ProtokollLeeren();
+  ZeichneOrtsablesung(lw, farben, plot, s.wurzelort, a);
+  const TPixel q = Abbilden(plot.Feld, plot.Bereich, a.pol.real(), a.pol.imag());
+  int kreise = 0;
+  for (const auto& z : lw.Protokoll())
+    if (z.art == Zeichenschritt::Art::Ellipse && (z.x1 + z.x2) / 2 == q.x &&
+        (z.y1 + z.y2) / 2 == q.y)
+      ++kreise;
+  EXPECT_EQ(kreise, 1);
+  EXPECT_EQ(Texte(OrtsablesungZeile1(s.wurzelort, a)), 1);
+  EXPECT_TRUE(TextBeginnt("K = 6.000000E+000"));
+  EXPECT_TRUE(TextBeginnt("POLE DES GESCHLOSSENEN KREISES:"));
 }
 
 TEST_F(WurzelortBild, ParameterortUeberDemIAnteil) {

@@ -264,5 +264,82 @@ TEST_F(Bereichsfenstertest, VariablerWertDarfDenBlockNichtLeeren) {
   EXPECT_EQ(s.ds.varwert(3), 0.5L);
 }
 
+// The root locus's option button opens the choice of its parameter; a refused range keeps the
+// panel open with the check's message, an accepted one redraws the locus over the parameter, and
+// "VERSTÄRKUNG  K" goes back to the locus over the gain.
+TEST_F(Bereichsfenstertest, ParameterOrtWaehlenPruefenUndZurueck) {
+  haupt->Ausfuehren(Befehl::Wurzelort);
+  ASSERT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  EXPECT_FALSE(s.wurzelort.parameterOrt);
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Portspar));
+  // Proposed: Kp of block 1, a decade either side of 2, logarithmic.
+  EXPECT_EQ(E("E_ortblock")->text(), " 1");
+  EXPECT_EQ(E("E_ortpar")->text(), " 1");
+  EXPECT_EQ(E("E_ortmin")->text(), " 2.000000000E-001");
+  EXPECT_EQ(B("Bortlog")->text(), "TEILUNG:  LOGARITHMISCH");
+
+  const struct {
+    const char *block, *par, *min, *max;
+    bool log;
+    const char* meldung;
+  } abgelehnt[] = {
+      {"5", "1", "1", "2", false, "DER BLOCK MUSS EINE DER TEILFUNKTIONEN 1 BIS 4 SEIN."},
+      {"1", "3", "1", "2", false, "DIESE TEILFUNKTION HAT KEINEN PARAMETER 3."},
+      {"1", "2", "5", "1", false, "DER ANFANGSWERT MUSS KLEINER ALS DER ENDWERT SEIN."},
+      {"1", "2", "-1", "1", true, "BEI LOGARITHMISCHER TEILUNG MÜSSEN BEIDE WERTE  > 0  SEIN."},
+  };
+  for (const auto& f : abgelehnt) {
+    SCOPED_TRACE(f.meldung);
+    Tippe("E_ortblock", f.block);
+    Tippe("E_ortpar", f.par);
+    Tippe("E_ortmin", f.min);
+    Tippe("E_ortmax", f.max);
+    if ((B("Bortlog")->text() == "TEILUNG:  LOGARITHMISCH") != f.log) B("Bortlog")->click();
+    m.leeren();
+    B("Bortende")->click();
+    ASSERT_EQ(m.meldungen.size(), 1u);
+    EXPECT_EQ(m.letzte().text, f.meldung);
+    EXPECT_TRUE(form->Offen(Bereichspanel::Portspar));
+    EXPECT_FALSE(s.parameterort);
+  }
+
+  // T1 of the PT1 from 0.1 to 10, linear.
+  Tippe("E_ortblock", "1");
+  Tippe("E_ortpar", "2");
+  Tippe("E_ortmin", "0.1");
+  Tippe("E_ortmax", "10");
+  B("Bortlog")->click();  // back to linear
+  EXPECT_EQ(B("Bortlog")->text(), "TEILUNG:  LINEAR");
+  EXPECT_EQ(form->findChild<QLabel*>("Lortue2")->text().endsWith("IN DER TEILFUNKTION  G1(s)"),
+            true);
+  m.leeren();
+  B("Bortende")->click();
+  EXPECT_TRUE(m.meldungen.empty());
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_TRUE(s.parameterort);
+  EXPECT_EQ(s.ortsparameter.block, 1);
+  EXPECT_EQ(s.ortsparameter.par, 2);
+  EXPECT_EQ(s.ortsparameter.min, 0.1L);
+  EXPECT_EQ(s.ortsparameter.max, 10.0L);
+  EXPECT_FALSE(s.ortsparameter.logarithmisch);
+  EXPECT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  ASSERT_TRUE(s.wurzelort.parameterOrt);
+  // 1 + T1 s + 2 = 0: the root -3/T1 runs from -30 to -0.3.
+  ASSERT_EQ(s.wurzelort.pole.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(s.wurzelort.pole[0].real()), -30.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(s.wurzelort.nullstellen[0].real()), -0.3, 1e-12);
+
+  // Reopened: the left column shows the last picture's range; back to the gain.
+  haupt->OptionsknopfClick(OK_BXACHSE);
+  ASSERT_TRUE(form->Offen(Bereichspanel::Portspar));
+  EXPECT_EQ(form->findChild<QLabel*>("Lortmaxist")->text(), " 1.000000000E+001");
+  B("Bortk")->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(s.parameterort);
+  EXPECT_FALSE(s.wurzelort.parameterOrt);
+  EXPECT_EQ(s.Ansicht, Ansicht::Wurzelort);
+}
+
 }  // namespace
 }  // namespace korvane
