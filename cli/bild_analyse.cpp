@@ -1,5 +1,5 @@
-// The displays "Stabilitäts-Tests" and "Kennwerte" as pictures of korvane-cli render, and with
-// --bild the Bode diagram or the step response with their marks.
+// The displays "Stabilitäts-Tests", "Frequenz- Kennwerte" and "Kennwerte" as pictures of
+// korvane-cli render, and with --bild the Bode diagram or the step response (with their marks).
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
@@ -12,7 +12,10 @@ namespace korvane::cli {
 
 namespace {
 
-int Analyse(BildKontext& k, const std::string& name, bool stabilitaet) {
+enum class Art { Stabilitaet, Frequenz, Kennwerte };
+
+int Analyse(BildKontext& k, const std::string& name, Art art) {
+  const bool bode = art != Art::Kennwerte;
   Sitzung& s = k.sitzung;
   std::string datei;
   bool bild = false;
@@ -30,27 +33,34 @@ int Analyse(BildKontext& k, const std::string& name, bool stabilitaet) {
   TPlotZustand plot;
   TBildKontext b{s, plot, k.leinwand, farben, k.meldungen};
   Zeitbild zeit;
-  if (stabilitaet) {
+  if (bode) {
     s.Ansicht = Ansicht::Bode;
   } else {
     zeit.Vorbereiten(b, static_cast<int>(Signalart::Sprung));
     s.Ansicht = Ansicht::Zeit;
   }
   Stabilitaetsanzeige reserven;
+  Frequenzkennwertanzeige frequenz;
   Kennwertanzeige kennwerte;
-  korvane::Bild& anzeige = stabilitaet ? static_cast<korvane::Bild&>(reserven) : kennwerte;
+  korvane::Bild& anzeige = art == Art::Stabilitaet ? static_cast<korvane::Bild&>(reserven)
+                           : art == Art::Frequenz  ? static_cast<korvane::Bild&>(frequenz)
+                                                   : kennwerte;
   if (!anzeige.Zeichnen(b)) return 3;
   if (!bild) return 0;
   s.Neuzeichnen_nach_Anzeige = false;
-  return (stabilitaet ? ZeichneBode(b) : zeit.Zeichnen(b)) ? 0 : 3;
+  return (bode ? ZeichneBode(b) : zeit.Zeichnen(b)) ? 0 : 3;
 }
 
 int Stabilitaet(BildKontext& k) {
-  return Analyse(k, "stabilitaet", true);
+  return Analyse(k, "stabilitaet", Art::Stabilitaet);
+}
+
+int Frequenzkennwerte(BildKontext& k) {
+  return Analyse(k, "frequenzkennwerte", Art::Frequenz);
 }
 
 int Kennwerte(BildKontext& k) {
-  return Analyse(k, "kennwerte", false);
+  return Analyse(k, "kennwerte", Art::Kennwerte);
 }
 
 Bild regStabilitaet("stabilitaet",
@@ -58,6 +68,11 @@ Bild regStabilitaet("stabilitaet",
                     "                   Anzeige der Stabilitaets-Tests; --bild: das Bode-Diagramm\n"
                     "                   mit den Durchtritten",
                     &Stabilitaet);
+Bild regFrequenzkennwerte("frequenzkennwerte",
+                          "  frequenzkennwerte [DATEI] [--bild]\n"
+                          "                   Anzeige der Frequenz-Kennwerte (M r, OMEGA b, M s);\n"
+                          "                   --bild: das Bode-Diagramm",
+                          &Frequenzkennwerte);
 Bild regKennwerte("kennwerte",
                   "  kennwerte [DATEI] [--bild]\n"
                   "                   Anzeige der Kennwerte der Sprungantwort; --bild: die\n"

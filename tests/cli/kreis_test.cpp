@@ -71,6 +71,10 @@ TEST_F(KreisBefehle, WahlDerFunktion) {
       {"frequenzkennwerte " + datei + " --json", 0, "{\"resonance\": null, \"bandwidth\": null",
        ""},
       {"freqinfo " + datei + " --kreis stoerung", 0, "| F( 0 ) | )\n   nicht vorhanden", ""},
+      {"kennwerte " + datei + " --loop closed", 0, "   y( unendlich ) = T( 0 ) = ", ""},
+      {"kennwerte " + datei + " --loop sensitivity", 0, "   y( unendlich ) = S( 0 ) = ", ""},
+      {"render frequenzkennwerte " + datei + " --loop closed -o " + (ordner / "f.png").string(), 0,
+       "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.aufruf);

@@ -24,6 +24,7 @@ Ortskurvenbild ortskurvenbild;
 Nicholsbild nicholsbild;
 Kennwertanzeige kennwertanzeige;
 Stabilitaetsanzeige stabilitaetsanzeige;
+Frequenzkennwertanzeige frequenzkennwertanzeige;
 Zeittermbild zeittermbild;
 Partialbruchbild partialbruchbild;
 Uebertragungsbild uebertragungsbild;
@@ -50,6 +51,7 @@ Bildtafel::Bildtafel()
           {Anzeige::Uebertragungsfunktion, &uebertragungsbild},
           {Anzeige::Kennwerte, &kennwertanzeige},
           {Anzeige::Stabilitaet, &stabilitaetsanzeige},
+          {Anzeige::Frequenzkennwerte, &frequenzkennwertanzeige},
       }} {}
 
 Bild* Bildtafel::Fuer(Ansicht a) const {

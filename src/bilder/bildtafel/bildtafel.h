@@ -33,7 +33,7 @@ class Bildtafel {
 
  private:
   static constexpr int ANSICHTEN = 11;
-  static constexpr int ANZEIGEN = 3;
+  static constexpr int ANZEIGEN = 4;
   std::array<std::pair<Ansicht, Bild*>, ANSICHTEN> bilder_{};
   std::array<std::pair<Anzeige, Bild*>, ANZEIGEN> anzeigen_{};
 };

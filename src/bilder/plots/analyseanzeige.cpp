@@ -7,6 +7,7 @@
 
 #include "bilder/plots/plotrahmen.h"
 #include "core/ablauf/analysetexte.h"
+#include "core/ablauf/frequenzkennwerte_rechnung.h"
 #include "core/ablauf/sprungkennwerte.h"
 #include "core/ablauf/stabilitaetstest.h"
 #include "core/plattform/zahltext.h"
@@ -194,6 +195,28 @@ bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
   k.lw.schrift.name = "Letter Gothic";
   k.lw.schrift.festeTeilung = true;
   Spalte(k, 10, KennwertZeilen(r));
+  Grundzustand(k.lw, k.farben);
+  return true;
+}
+
+bool Frequenzkennwertanzeige::Zeichnen(TBildKontext& k) {
+  const Kreisverhalten kreis = UntersuchterKreis(k.s);
+  const TFrequenzkennwerte w = FrequenzkennwerteRechnung(k.s.ds, kreis, k.s.zufall, k.meldungen);
+  if (!w.ok) return false;
+  const std::string formel = k.s.ds.uefkt ? KreisFormel(kreis) : std::string("A(s)");
+  Rahmen(k, FREQUENZKENNWERTE_TITEL,
+         "E X A K T   A U S   D E N   N U L L S T E L L E N   V O N   d | F( j OMEGA ) |² / d "
+         "OMEGA",
+         "FREQUENZ-KENNWERTE  " + formel + "  [ EXAKT AUS DEN NULLSTELLEN ]",
+         "FREQUENZ-KENNWERTE  " + formel);
+  // The first line names the function and each quantity opens a group of its own.
+  std::vector<TErgebniszeile> zeilen;
+  for (const std::string& text : FrequenzkennwerteZeilen(w, kreis, k.s.ds.uefkt)) {
+    zeilen.push_back({text.starts_with(" ") ? Zeilenart::Normal : Zeilenart::Titel, text});
+  }
+  k.lw.schrift.name = "Letter Gothic";
+  k.lw.schrift.festeTeilung = true;
+  Spalte(k, 10, zeilen);
   Grundzustand(k.lw, k.farben);
   return true;
 }

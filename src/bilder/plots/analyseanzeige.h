@@ -1,10 +1,10 @@
 #pragma once
-// The two text displays of the analyses: "Stabilitäts-Tests" of the frequency pictures (the
-// margins of the open loop and the verdict on the closed loop) and "Kennwerte" of the step
-// response. Like the display of the transfer function they leave `Ansicht` unchanged and set
-// `Neuzeichnen_nach_Anzeige`, so a status-bar click brings the picture back, now with the marks
-// of the result (dash-dot lines at the crossovers, at t10, t90, the peak and the settling time;
-// the crossover points in the Nyquist and Nichols pictures).
+// The text displays of the analyses: "Stabilitäts-Tests" of the frequency pictures (the
+// margins of the open loop and the verdict on the closed loop), "Frequenz- Kennwerte" of the Bode
+// diagram and "Kennwerte" of the step response. Like the display of the transfer function they
+// leave `Ansicht` unchanged and set `Neuzeichnen_nach_Anzeige`, so a status-bar click brings the
+// picture back, now with the marks of the result (dash-dot lines at the crossovers, at t10, t90,
+// the peak and the settling time; the crossover points in the Nyquist and Nichols pictures).
 
 #include <string>
 
@@ -15,6 +15,8 @@ namespace korvane {
 
 inline constexpr const char* STABILITAETS_TITEL =
     "S T A B I L I T Ä T S - T E S T S    D E S    R E G E L K R E I S E S";
+inline constexpr const char* FREQUENZKENNWERTE_TITEL =
+    "F R E Q U E N Z - K E N N W E R T E    D E S    R E G E L K R E I S E S";
 inline constexpr const char* KENNWERTE_TITEL =
     "K E N N W E R T E    D E R    S P R U N G - A N T W O R T";
 
@@ -30,6 +32,14 @@ class Stabilitaetsanzeige : public Bild {
 };
 
 class Kennwertanzeige : public Bild {
+ public:
+  bool Zeichnen(TBildKontext& k) override;
+  void ZeichneKurve(TBildKontext&, int) override {}
+};
+
+// "Frequenz- Kennwerte" of the Bode diagram: resonance peak, bandwidth and sensitivity peak of
+// the function under study (G, T or S; A(s) without M_s).
+class Frequenzkennwertanzeige : public Bild {
  public:
   bool Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}

@@ -13,7 +13,7 @@ namespace korvane {
 
 // Text displays that are shown over a picture without becoming its `Ansicht` (a status-bar
 // click brings the picture back).
-enum class Anzeige { Uebertragungsfunktion, Kennwerte, Stabilitaet };
+enum class Anzeige { Uebertragungsfunktion, Kennwerte, Stabilitaet, Frequenzkennwerte };
 
 // What a click asks the window to do.
 enum class AuftragArt {

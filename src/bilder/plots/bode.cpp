@@ -103,14 +103,14 @@ void BodeKnoepfe(const Sitzung& s, bool polygonzug, TOptionsfeld& o) {
   if (s.KurvenAnzahl < 0)
     o.Zeile({0, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4});
   else if (s.KurvenAnzahl == 1)
-    o.Zeile({4, 4, 0, 0, 4, 4, 4, 4, 0, 4, 4});
+    o.Zeile({4, 4, 4, 0, 4, 4, 4, 4, 0, 4, 4});
   else
     o.Zeile({4, 4, 0, 0, 4, 4, 4, 4, 4, 0, 4});
   if (s.MonteCarloAktiv) o.Zeile({0, 0, 0, 0, 0, 4, 4, 4, 0, 0, 4});
 
   o.Beschriftung(OK_BFKT1) = "Ü.-Fkt. anzeigen";
   o.Beschriftung(OK_BFKT2) = "Stabilitäts-Tests";
-  o.Beschriftung(OK_BFKT3) = "";
+  o.Beschriftung(OK_BFKT3) = s.KurvenAnzahl == 1 ? "Frequenz- Kennwerte" : "";
   o.Beschriftung(OK_BFKT4) = "";
   o.Beschriftung(OK_BFKT5) = polygonzug ? "Exakter Verlauf" : "  Polygonzug";
   o.Beschriftung(OK_BYACHSE2) = "Betrags-Bereich";
@@ -496,6 +496,12 @@ void Bodebild::ZeichneKurve(TBildKontext& k, int kurve) {
 TAuftrag Bodebild::Knopf(TBildKontext& k, int knopf) {
   if (knopf == OK_BFKT5)
     return BodePolygonUmschalten(k) ? TAuftrag::KnoepfeUebernehmen() : TAuftrag::Nichts();
+  // The characteristics belong to one curve of one function.
+  if (knopf == OK_BFKT3) {
+    if (k.s.ds.HatVariablenParameter() || k.s.KurvenAnzahl != 1 || k.s.MonteCarloAktiv)
+      return TAuftrag::Variationsverbot();
+    return TAuftrag::Zeige(Anzeige::Frequenzkennwerte);
+  }
   return FrequenzfamilieKnopf(k, knopf);
 }
 

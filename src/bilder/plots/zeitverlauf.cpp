@@ -221,6 +221,13 @@ bool ZeichneZeitverlauf(TBildKontext& k) {
   return true;
 }
 
+std::string MonteCarloZeitStatustext(Kreisverhalten kreis) {
+  const std::string text = "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE ";
+  return kreis == Kreisverhalten::Offen
+             ? text + "EINHEITS- SPRUNG- ANTWORT"
+             : text + KreisVorsilbe(kreis) + "SPRUNGANTWORT  " + KreisFormel(kreis);
+}
+
 void ZeitverlaufZeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
@@ -240,11 +247,7 @@ void ZeitverlaufZeichnen(TBildKontext& k) {
     plot.Optionen.Beschriftung(OK_BFKT5) = "Kennwerte";
   }
   const Kreisverhalten kreis = UntersuchterKreis(s);
-  const std::string mcText = "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE ";
-  plot.Statustext = !s.MonteCarloAktiv ? std::string()
-                    : kreis == Kreisverhalten::Offen
-                        ? mcText + "EINHEITS- SPRUNG- ANTWORT"
-                        : mcText + KreisVorsilbe(kreis) + "SPRUNGANTWORT  " + KreisFormel(kreis);
+  plot.Statustext = s.MonteCarloAktiv ? MonteCarloZeitStatustext(kreis) : std::string();
 
   const TYBereich y = ZeitYBereich(plot.ZeitY, s.kurven.Zeitwerte);
   plot.Feld = r;

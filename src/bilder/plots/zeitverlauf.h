@@ -3,9 +3,12 @@
 // variable value or data set, the partial curves of the time function, or a Monte-Carlo run with
 // its envelopes.
 
+#include <string>
+
 #include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
 #include "bilder/plots/plotrahmen.h"
+#include "core/model/kreisverhalten.h"
 
 namespace korvane {
 
@@ -20,6 +23,8 @@ bool ZeichneZeitverlauf(TBildKontext& k);
 // Draws the picture from the curves already in the store (the drawing half of
 // ZeichneZeitverlauf).
 void ZeitverlaufZeichnen(TBildKontext& k);
+// The status text while a Monte-Carlo run of the step response computes, naming the function.
+std::string MonteCarloZeitStatustext(Kreisverhalten kreis);
 
 // Draws curve `kurve` into the existing picture and sets the status text (and the cursor
 // button after the last of several curves).

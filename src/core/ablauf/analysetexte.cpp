@@ -143,7 +143,12 @@ std::vector<TErgebniszeile> KennwertZeilen(const TKennwertRechnung& k) {
     z.push_back({Zeilenart::Schlecht, "   " + k.grund});
     return z;
   }
-  z.push_back({Zeilenart::Normal, "   y( unendlich ) = G( 0 ) = " + Zahl(w.endwert)});
+  // The final value is the value at s = 0 of the function whose step this is.
+  const char* f = k.kreis == Kreisverhalten::Fuehrung   ? "T"
+                  : k.kreis == Kreisverhalten::Stoerung ? "S"
+                                                        : "G";
+  z.push_back(
+      {Zeilenart::Normal, std::string("   y( unendlich ) = ") + f + "( 0 ) = " + Zahl(w.endwert)});
   if (!w.gueltig) {
     z.push_back({Zeilenart::Schlecht, "   " + k.grund});
     return z;

@@ -30,6 +30,7 @@ std::string KennwerteVerbotVariation() {
 TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
                                           Meldungen& meldungen, Kreisverhalten kreis) {
   TKennwertRechnung k;
+  k.kreis = kreis;
   if (!ds.uefkt) {
     meldungen.Information(KennwerteVerbotAs());
     return k;

@@ -23,7 +23,8 @@ struct TKennwertRechnung {
   // `grund` says why not (unstable, integrating).
   bool endwertVorhanden = false;
   std::string grund;
-  TSprungKennwerte werte;  // valid only with a final value other than 0
+  TSprungKennwerte werte;                        // valid only with a final value other than 0
+  Kreisverhalten kreis = Kreisverhalten::Offen;  // whose step: G, T or S
 };
 
 // `kreis`: the step of the open loop G(s) or of the loop closed as chosen.

@@ -25,6 +25,7 @@
 #include "bilder/blockbild/kreisbild.h"
 #include "bilder/leinwand/leinwand_schrift.h"
 #include "bilder/plots/plotrahmen.h"
+#include "bilder/plots/zeitverlauf.h"
 #include "core/model/dsliste.h"
 #include "fenster/haupt/bildausgabe.h"
 #include "fenster/haupt/kreiswahl.h"
@@ -398,10 +399,10 @@ void Hauptfenster::MonteCarloStarten(bool bode) {
   leinwand().KeinClip();
   leinwand().Leeren(schema_.hintergrund);
   BildZeigen();
-  SetzeStatustext(QString::fromUtf8(
-      bode ? "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DAS  BODE- DIAGRAMM"
-           : "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DIE EINHEITS- SPRUNG- "
-             "ANTWORT"));
+  SetzeStatustext(QString::fromStdString(
+      bode ? std::string(
+                 "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  DAS  BODE- DIAGRAMM")
+           : MonteCarloZeitStatustext(UntersuchterKreis(s_))));
   // The cleared canvas and the status text show before the hourglass hides the calculation.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, static_cast<int>(Signalart::Sprung));

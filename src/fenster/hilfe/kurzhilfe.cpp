@@ -34,6 +34,8 @@ constexpr Eintrag kOptionen[] = {
     {"Teil- Verläufe", "Jeden Summanden der Zeitfunktion als eigene Kurve zeichnen"},
     {"Teil- Funktionen", "Die Summanden der Zeitfunktion als Text anzeigen"},
     {"Part.-Bruch-Zerleg.", "Die Partialbruchzerlegung als Text anzeigen"},
+    {"Frequenz- Kennwerte",
+     "Resonanzüberhöhung, Bandbreite und Empfindlichkeitsmaximum der untersuchten Funktion"},
     {"Kennwerte", "Endwert, Anstiegszeit, Überschwingen und Ausregelzeit der Sprungantwort"},
     {"Polygonzug", "Bode-Diagramm als Polygonzug der Asymptoten zeichnen"},
     {"Exakter Verlauf", "Zurück zum exakten Bode-Diagramm"},

@@ -1,10 +1,11 @@
-// The displays "Stabilitäts-Tests" and "Kennwerte": what they write, how they refuse, and the
-// marks they leave in the Bode diagram and the time plot.
+// The displays "Stabilitäts-Tests", "Frequenz- Kennwerte" and "Kennwerte": what they write, how
+// they refuse, and the marks they leave in the Bode diagram and the time plot.
 #include "bilder/plots/analyseanzeige.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/bode.h"
@@ -102,6 +103,72 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   lw.ProtokollLeeren();
   ASSERT_TRUE(ZeichneBode(k));
   EXPECT_EQ(Text("AR = "), nullptr);
+}
+
+TEST_F(Analyseanzeige, FrequenzkennwerteAusDemBodeDiagramm) {
+  // G = 1/(s(s+1)(s+2)), T = 1/(s³+3s²+2s+1), S = s(s+1)(s+2)/(s³+3s²+2s+1). With x = ω²:
+  // |T|² = 1/(x³+5x²−2x+1); the peak at x = (√124 − 10)/6, the 3 dB point at x³+5x²−2x−1 = 0;
+  // M_s from the positive root of the derivative of |S|² (sympy to 25 digits). G has no peak and,
+  // being infinite at 0, no bandwidth; S has no bandwidth (S(0) = 0) and its peak is M_s.
+  Block(1, 3, {1});
+  Block(2, 13, {1, 1});
+  Block(3, 13, {0.5L, 0.5L});
+  const std::string ms = "   M s  = +3.909030 dB   ( Faktor +1.568380747E+000 )";
+  const std::string omegaS = "   OMEGA s = +7.263093223E-001";
+  const std::string fehlt = "   nicht vorhanden";
+  struct Fall {
+    Kreisverhalten kreis;
+    std::string ueberschrift;
+    std::vector<std::string> resonanz;
+    std::string bandbreite;
+  };
+  const Fall faelle[] = {
+      {Kreisverhalten::Offen, "FREQUENZKENNWERTE VON  G(s)", {fehlt}, fehlt},
+      {Kreisverhalten::Fuehrung,
+       "FREQUENZKENNWERTE VON  T(s) = G(s) / ( 1 + G(s) )",
+       {"   M r  = +0.929350 dB   ( Faktor +1.112929070E+000 )", "   OMEGA r = +4.350342373E-001"},
+       "   OMEGA b = +7.966234885E-001"},
+      {Kreisverhalten::Stoerung,
+       "FREQUENZKENNWERTE VON  S(s) = 1 / ( 1 + G(s) )",
+       {"   M r  = +3.909030 dB   ( Faktor +1.568380747E+000 )", "   OMEGA r = +7.263093223E-001"},
+       fehlt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ueberschrift);
+    s.einstellungen.kreis = f.kreis;
+    s.Ansicht = Ansicht::Bode;
+    TBildKontext k = Kontext();
+    Bildtafel().Fuer(Ansicht::Bode)->Vorbereiten(k, 0);
+    ASSERT_TRUE(ZeichneBode(k));
+    EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT3), "Frequenz- Kennwerte");
+    EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT3), KZ_FREI);
+    ASSERT_EQ(Bildtafel().Optionsknopf(k, OK_BFKT3), TAuftrag::Zeige(Anzeige::Frequenzkennwerte));
+
+    lw.ProtokollLeeren();
+    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Frequenzkennwerte)->Zeichnen(k));
+    EXPECT_NE(Text(FREQUENZKENNWERTE_TITEL), nullptr);
+    // Every line of the column once, in the order of the quantities.
+    std::vector<std::string> zeilen;
+    for (const auto& t : lw.Protokoll())
+      if (t.art == Zeichenschritt::Art::Text && t.x1 == 10 && t.y1 >= 110) zeilen.push_back(t.text);
+    std::vector<std::string> erwartet = {f.ueberschrift, "RESONANZÜBERHÖHUNG  M r"};
+    erwartet.insert(erwartet.end(), f.resonanz.begin(), f.resonanz.end());
+    erwartet.insert(
+        erwartet.end(),
+        {"BANDBREITE  OMEGA b  ( | F | 3 dB unter | F( 0 ) | )", f.bandbreite,
+         "EMPFINDLICHKEIT  M s = max | S( j OMEGA ) |,  S(s) = 1 / ( 1 + G(s) )", ms, omegaS});
+    EXPECT_EQ(zeilen, erwartet);
+    EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+    EXPECT_EQ(plot.Statustext, AnzeigeZuruecktext(Farbwort(farben)));
+    ASSERT_EQ(Bildtafel().Sbar_klick(k), TAuftrag::Neu(Ansicht::Bode));
+  }
+
+  // With a variable parameter there are several curves: the button is not offered.
+  s.einstellungen.kreis = Kreisverhalten::Offen;
+  s.ds.varblock = 1;
+  s.ds.varpar = 1;
+  TBildKontext k = Kontext();
+  EXPECT_EQ(Bildtafel().Fuer(Ansicht::Bode)->Knopf(k, OK_BFKT3), TAuftrag::Variationsverbot());
 }
 
 TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {

@@ -283,7 +283,7 @@ TEST(BodeKnoepfe, ZustaendeNachLage) {
   };
   const Fall faelle[] = {
       {"mehrere Datensaetze", -2, false, {0, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4}},
-      {"eine Kurve", 1, false, {4, 4, 0, 0, 4, 4, 4, 4, 0, 4, 4}},
+      {"eine Kurve", 1, false, {4, 4, 4, 0, 4, 4, 4, 4, 0, 4, 4}},
       {"vier Kurven", 4, false, {4, 4, 0, 0, 4, 4, 4, 4, 4, 0, 4}},
       {"Monte-Carlo", 20, true, {0, 0, 0, 0, 0, 4, 4, 4, 0, 0, 4}},
   };

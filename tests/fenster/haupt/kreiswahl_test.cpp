@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bilder/plots/plotzustand.h"
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "core/plattform/meldungen.h"
@@ -121,6 +123,34 @@ TEST_F(KreiswahlTest, NurMitGUndInDenBildern) {
   EXPECT_TRUE(TextBeginnt("FÜHRUNGS-SPRUNGANTWORT  T(s) = G(s) / ( 1 + G(s) )    an "));
   EXPECT_NEAR(s.kurven.Wert(TKurvenSpeicher::ZeitZeile(1), s.ds.nzeit), 1.0L, 1e-3L);
   EXPECT_GT(s.kurven.Zeitwerte.Max, 1.14L);  // the overshoot of 14.46 %
+  EXPECT_TRUE(m.leer());
+}
+
+TEST_F(KreiswahlTest, KennwerteUndFrequenzKennwerteNennenDieFunktion) {
+  Waehle("RG_kreis_1");
+  // The final value of the step is that of T at 0; its status text comes back to the picture.
+  f->Ausfuehren(Befehl::Esa);
+  f->OptionsknopfClick(OK_BFKT5);
+  EXPECT_TRUE(TextBeginnt("   y( unendlich ) = T( 0 ) = "));
+  f->Sbar_klick();
+  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+
+  // "Frequenz- Kennwerte" of the Bode diagram shows M r of T and returns on a status-bar click.
+  f->Ausfuehren(Befehl::Bode);
+  QPushButton* knopf = f->Optionsknopf(OK_BFKT3);
+  EXPECT_EQ(knopf->text(), "Frequenz- Kennwerte");
+  ASSERT_TRUE(knopf->isEnabled());
+  f->leinwand().ProtokollLeeren();
+  f->OptionsknopfClick(OK_BFKT3);
+  EXPECT_TRUE(Text("FREQUENZKENNWERTE VON  T(s) = G(s) / ( 1 + G(s) )"));
+  EXPECT_TRUE(Text("   M r  = +0.929350 dB   ( Faktor +1.112929070E+000 )"));
+  EXPECT_TRUE(f->Statustext().contains("ZURÜCK ZUR LETZTEN GRAFIK"));
+  f->leinwand().ProtokollLeeren();
+  f->Sbar_klick();
+  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+  EXPECT_FALSE(Text("FREQUENZKENNWERTE VON  T(s) = G(s) / ( 1 + G(s) )"));
+  EXPECT_EQ(f->Optionsknopf(OK_BFKT3)->text(), "Frequenz- Kennwerte");
+  EXPECT_FALSE(f->Statustext().contains("ZURÜCK ZUR LETZTEN GRAFIK"));
   EXPECT_TRUE(m.leer());
 }
 
