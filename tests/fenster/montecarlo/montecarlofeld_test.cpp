@@ -129,8 +129,11 @@ TEST_F(MonteCarlo, VerstecktesPanelNimmtKeineTasten) {
   ASSERT_EQ(laeufe, 1);
   ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
   EXPECT_FALSE(haupt->MonteCarloPanel()->isVisible());
-  for (QWidget* w : {QApplication::focusWidget(), haupt->focusWidget()})
-    if (w) EXPECT_FALSE(haupt->MonteCarloPanel()->isAncestorOf(w)) << w->objectName().toStdString();
+  for (QWidget* w : {QApplication::focusWidget(), haupt->focusWidget()}) {
+    if (w) {
+      EXPECT_FALSE(haupt->MonteCarloPanel()->isAncestorOf(w)) << w->objectName().toStdString();
+    }
+  }
   s.ds.varblock = 2;
   s.ds.varpar = 1;
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
