@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/plattform/meldungen.h"
+#include "core/plattform/meldungszaehler.h"
 #include "core/plattform/zufall.h"
 
 namespace korvane {
@@ -48,38 +49,6 @@ TMPZahl MalFaktor(const TMPZahl& c, std::int64_t f) {
   if (f == 1) return c;
   return MP_PRODUKT(c, MP_GANZ(f));
 }
-
-// Forwards every box and counts them. Any message of the kernel during a
-// search means a number left the kernel's range or an inner iteration failed;
-// the iterate computed from it is garbage (a reciprocal of 10^4489 comes back
-// as 0 and stops Newton's iteration at its start point), so the search ends.
-class MeldungsZaehler : public Meldungen {
- public:
-  explicit MeldungsZaehler(Meldungen& ziel) : ziel_(ziel) {}
-  void Fehler(const std::string& text, const std::string& titel) override {
-    ++anzahl;
-    ziel_.Fehler(text, titel);
-  }
-  void Information(const std::string& text, const std::string& titel) override {
-    ++anzahl;
-    ziel_.Information(text, titel);
-  }
-  bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe,
-             bool warnung) override {
-    ++anzahl;
-    return ziel_.Frage(text, titel, neinVorgabe, warnung);
-  }
-  void Schlicht(const std::string& titel, const std::string& text) override {
-    ++anzahl;
-    ziel_.Schlicht(titel, text);
-  }
-  void Piep() override { ziel_.Piep(); }
-
-  int anzahl = 0;
-
- private:
-  Meldungen& ziel_;
-};
 
 // c[i] * f(i, m) for i = m..n: the coefficients of the m-th derivative, formed
 // exactly as AbleitungAuswerten forms them inside its loop.
@@ -591,6 +560,9 @@ bool ProduktPruefen(const Suche& s, const TPolynom& eingabe) {
 TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& aussen,
                             bool fusioniert, int vielfachheit, bool stillBeiProbe) {
   Suche s(aussen);
+  // Any message of the kernel during a search means a number left the kernel's range or an inner
+  // iteration failed; the iterate computed from it is garbage (a reciprocal of 10^4489 comes back
+  // as 0 and stops Newton's iteration at its start point), so the search ends.
   MeldungsZaehler meldungen(aussen);
   TPolynom& c = s.c;
   TNullstellenErgebnis& erg = s.erg;

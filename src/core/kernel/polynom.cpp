@@ -4,6 +4,7 @@
 
 #include "core/model/datensatz.h"
 #include "core/plattform/meldungen.h"
+#include "core/plattform/meldungszaehler.h"
 
 namespace korvane {
 
@@ -41,37 +42,6 @@ TPolynom Polyprodukt(const TMPZahl& kB, const TPolynom& B, const TMPZahl& kA, co
   for (int i = 0; i <= MP_POLY_GRAD; ++i) C[i] = mal(k, C[i]);
   return C;
 }
-
-// Counts the boxes shown through it: any message of the kernel during the
-// assembly means a number was capped, and the polynomials are not those of
-// the data set.
-class Zaehler : public Meldungen {
- public:
-  explicit Zaehler(Meldungen& ziel) : ziel_(ziel) {}
-  void Fehler(const std::string& text, const std::string& titel) override {
-    ++anzahl;
-    ziel_.Fehler(text, titel);
-  }
-  void Information(const std::string& text, const std::string& titel) override {
-    ++anzahl;
-    ziel_.Information(text, titel);
-  }
-  bool Frage(const std::string& text, const std::string& titel, bool neinVorgabe,
-             bool warnung) override {
-    ++anzahl;
-    return ziel_.Frage(text, titel, neinVorgabe, warnung);
-  }
-  void Schlicht(const std::string& titel, const std::string& text) override {
-    ++anzahl;
-    ziel_.Schlicht(titel, text);
-  }
-  void Piep() override { ziel_.Piep(); }
-
-  int anzahl = 0;
-
- private:
-  Meldungen& ziel_;
-};
 
 }  // namespace
 
@@ -264,7 +234,9 @@ TUebertragungsfunktion GesamtPolynomeBilden(const TBlockPolynome& bloecke, Meldu
 }
 
 TUebertragungsfunktion UebertragungsfunktionBilden(const TDatensatz& ds, Meldungen& meldungen) {
-  Zaehler zaehler(meldungen);
+  // Any message of the kernel during the assembly means a number was capped, and the polynomials
+  // would not be those of the data set.
+  MeldungsZaehler zaehler(meldungen);
   const TUebertragungsfunktion g = GesamtPolynomeBilden(BlockPolynomeBilden(ds, zaehler), zaehler);
   // Capped or otherwise reported numbers give polynomials of another loop:
   // the zero polynomials make every calculation stop as for a failed search.
