@@ -218,15 +218,7 @@ void Punkte(Leinwand& lw, const TFarbschema& farben, const TWurzelort& o, const 
   auto innen = [](const TPixel& p) {
     return p.x >= F.Links - 1 && p.x <= F.Rechts + 1 && p.y >= F.Oben - 1 && p.y <= F.Unten + 1;
   };
-  auto gruppen = [](const std::vector<TKomplex>& w) {
-    TWurzelFeld re{}, im{};
-    const int n = std::min<int>(static_cast<int>(w.size()), MAX_NULLSTELLEN);
-    for (int i = 0; i < n; ++i) {
-      re[i + 1] = w[i].real();
-      im[i + 1] = w[i].imag();
-    }
-    return NullstellenZusammenfassen(re, im, n);
-  };
+  const auto gruppen = WurzelnGruppieren;
   auto symbole = [&](const std::vector<TKomplex>& w, void (*marke)(Leinwand&, int, int, int)) {
     const TNullstellenGruppen g = gruppen(w);
     for (int d = 1; d <= g.Anzahl; ++d) {

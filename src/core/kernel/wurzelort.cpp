@@ -12,6 +12,16 @@
 
 namespace korvane {
 
+TNullstellenGruppen WurzelnGruppieren(const std::vector<TKomplex>& w) {
+  TWurzelFeld re{}, im{};
+  const int n = std::min<int>(static_cast<int>(w.size()), MAX_NULLSTELLEN);
+  for (int i = 0; i < n; ++i) {
+    re[i + 1] = w[i].real();
+    im[i + 1] = w[i].imag();
+  }
+  return NullstellenZusammenfassen(re, im, n);
+}
+
 namespace {
 
 constexpr long double GRAD = 180.0L / std::numbers::pi_v<long double>;
@@ -165,15 +175,7 @@ bool Achsendurchgaenge(const TPolynom& Z, const TPolynom& N, Zufall& zufall, Mel
 // (180° + sum arg(p - z) - sum arg(p - other poles) + k·360°) / q; at a zero the same with the
 // roles of poles and zeros exchanged.
 void Richtungen(TWurzelort& ort) {
-  auto gruppen = [](const std::vector<TKomplex>& w) {
-    TWurzelFeld re{}, im{};
-    const int n = std::min<int>(static_cast<int>(w.size()), MAX_NULLSTELLEN);
-    for (int i = 0; i < n; ++i) {
-      re[i + 1] = w[i].real();
-      im[i + 1] = w[i].imag();
-    }
-    return NullstellenZusammenfassen(re, im, n);
-  };
+  const auto gruppen = WurzelnGruppieren;
   const TNullstellenGruppen P = gruppen(ort.pole), Zg = gruppen(ort.nullstellen);
   auto winkelsumme = [](const TNullstellenGruppen& g, const TKomplex& s, bool ohneSich) {
     long double w = 0.0L;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/kernel/astverfolgung.h"
+#include "core/kernel/nullstelle.h"
 #include "core/kernel/polynom.h"
 
 namespace korvane {
@@ -106,6 +107,10 @@ struct TOrtsstelle {
   int ast = 0;
 };
 bool NaechsterOrtspunkt(const TWurzelort& ort, const TKomplex& s, TOrtsstelle& stelle);
+
+// Roots (at most MAX_NULLSTELLEN of them) grouped into distinct roots with their multiplicity, as
+// the pole-zero plan groups them.
+TNullstellenGruppen WurzelnGruppieren(const std::vector<TKomplex>& w);
 
 // Value of the polynomial p at s in the kernel's arithmetic.
 TKomplex MP_Wert(const TPolynom& p, const TKomplex& s);
