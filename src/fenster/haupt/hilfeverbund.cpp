@@ -68,7 +68,12 @@ Handbuchfenster* VerbindeHilfe(Hauptfenster& haupt, const QList<QWidget*>& fenst
   QObject::connect(a, &QAction::triggered, &haupt, [oeffne] { oeffne("Hauptfenster"); });
   for (QWidget* w : fenster) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), w);
-    QObject::connect(f1, &QShortcut::activated, w, [oeffne, w] { oeffne(w->objectName()); });
+    QObject::connect(f1, &QShortcut::activated, w, [oeffne, w] {
+      // A layer shown over the window's own controls (the polynomial conversion over the data
+      // sets) has a chapter of its own.
+      const QWidget* ebene = w->findChild<QWidget*>("Polynomumrechnung");
+      oeffne(ebene && ebene->isVisible() ? ebene->objectName() : w->objectName());
+    });
   }
 
   for (Menue m : {Menue::Einheiten, Menue::Mehrere, Menue::Frequenz}) {

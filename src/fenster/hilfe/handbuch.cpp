@@ -28,6 +28,8 @@ QString Kapitel(const QString& fensterName, Ansicht ansicht, bool monteCarlo) {
   if (fensterName == "TForm3") return "datensaetze";
   if (fensterName == "TForm4") return "bereiche";
   if (fensterName == "TForm6") return "umrechnungen";
+  // The polynomial conversion is a layer of the data-set window, described with the conversions.
+  if (fensterName == "Polynomumrechnung") return "umrechnungen";
   if (monteCarlo) return "monte_carlo";
   switch (ansicht) {
     case Ansicht::Blockbild:

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -83,6 +84,7 @@ TEST_F(Hilfe, KapitelDesFenstersVorn) {
       {"TForm3", Ansicht::Blockbild, false, "Datensätze"},
       {"TForm4", Ansicht::Bode, false, "Bereiche und Eingangssignale"},
       {"TForm6", Ansicht::Blockbild, false, "Umrechnungen"},
+      {"Polynomumrechnung", Ansicht::Blockbild, false, "Umrechnungen"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ueberschrift);
@@ -103,6 +105,25 @@ TEST_F(Hilfe, F1OeffnetDasKapitelDesBlockbilds) {
   const QString md = QString::fromStdString(Inhalt(kHandbuch + "/erste_schritte.md"));
   EXPECT_TRUE(md.contains("](bilder/"));
   handbuch->hide();
+}
+
+// F1 over the polynomial conversion, a layer of the data-set window, opens the conversions.
+TEST_F(Hilfe, F1UeberDerPolynomumrechnung) {
+  QWidget datensaetze;
+  datensaetze.setObjectName("TForm3");
+  QWidget ebene(&datensaetze);
+  ebene.setObjectName("Polynomumrechnung");
+  Handbuchfenster* eigenes = VerbindeHilfe(*haupt, {&datensaetze}, kHandbuch, kBeispiele);
+  QShortcut* f1 = datensaetze.findChild<QShortcut*>();
+  ASSERT_NE(f1, nullptr);
+  datensaetze.show();
+  ebene.hide();
+  emit f1->activated();
+  EXPECT_EQ(ErsteUeberschrift(eigenes->Browser()).toStdString(), "Datensätze");
+  ebene.show();
+  emit f1->activated();
+  EXPECT_EQ(ErsteUeberschrift(eigenes->Browser()).toStdString(), "Umrechnungen");
+  eigenes->hide();
 }
 
 TEST_F(Hilfe, InhaltUndZurueck) {
