@@ -1,6 +1,7 @@
 #include "core/kernel/kennwerte.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -12,6 +13,67 @@ namespace {
 bool IstKonstante(const TZeitterm& z) {
   return z.alpha == 0.0L && z.beta == 0.0L && z.N == 0;
 }
+
+// (−1)^k/(2k+1)! and (−1)^k/(2k)!, the coefficients of sin r / r and cos r in r².
+constexpr std::array<long double, 11> TAYLOR_SIN = [] {
+  std::array<long double, 11> a{};
+  long double f = 1.0L;
+  for (int k = 0; k < 11; ++k) {
+    if (k > 0) f /= -static_cast<long double>((2 * k) * (2 * k + 1));
+    a[k] = f;
+  }
+  return a;
+}();
+constexpr std::array<long double, 12> TAYLOR_COS = [] {
+  std::array<long double, 12> a{};
+  long double f = 1.0L;
+  for (int k = 0; k < 12; ++k) {
+    if (k > 0) f /= -static_cast<long double>((2 * k - 1) * (2 * k));
+    a[k] = f;
+  }
+  return a;
+}();
+
+}  // namespace
+
+void SinCosErweitert(long double x, long double& sn, long double& cs) {
+  constexpr long double P1 = 0x1.921fb54442p+0L;
+  constexpr long double P2 = 0x1.a308d31318p-41L;
+  constexpr long double P3 = 0x1.8a2e03707344a408p-81L;
+  constexpr long double ZWEI_DURCH_PI = 0.636619772367581343075535053490057448L;
+  // Adding and taking away 1.5·2^63 rounds to the nearest integer in the 64-bit mantissa,
+  // without a call into the library.
+  const long double n = (x * ZWEI_DURCH_PI + 0x1.8p63L) - 0x1.8p63L;
+  if (!(std::fabs(n) < 0x1p24L)) {
+    sn = std::sin(x);
+    cs = std::cos(x);
+    return;
+  }
+  const long double r = ((x - n * P1) - n * P2) - n * P3;
+  // |r| <= π/4: the Taylor series up to r^21 and r^22 leave out less than 1e-24, below the
+  // rounding of the extended format; the library's kernels take several times as long.
+  const long double q = r * r;
+  long double s = TAYLOR_SIN.back(), c = TAYLOR_COS.back();
+  for (int k = static_cast<int>(TAYLOR_SIN.size()) - 2; k >= 0; --k) s = s * q + TAYLOR_SIN[k];
+  for (int k = static_cast<int>(TAYLOR_COS.size()) - 2; k >= 0; --k) c = c * q + TAYLOR_COS[k];
+  s *= r;
+  switch (static_cast<long>(n) & 3) {
+    case 0:
+      sn = s, cs = c;
+      break;
+    case 1:
+      sn = c, cs = -s;
+      break;
+    case 2:
+      sn = -s, cs = -c;
+      break;
+    default:
+      sn = -c, cs = s;
+      break;
+  }
+}
+
+namespace {
 
 // t^n/n! without overflow for the small n of a decomposition.
 long double Potenz(long double t, int n) {
@@ -84,9 +146,7 @@ class Verlauf {
       }
       long double sn = 0.0L, cs = 1.0L;
       if (z.beta != 0.0L || z.phi != 0.0L) {
-        const long double x = z.beta * t + z.phi;
-        sn = std::sin(x);
-        cs = std::cos(x);
+        SinCosErweitert(z.beta * t + z.phi, sn, cs);
       }
       const long double schwingung = sn + static_cast<long double>(z.sigma);
       const long double e = std::exp(z.alpha * t);

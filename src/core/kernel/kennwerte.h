@@ -39,6 +39,15 @@ struct TSprungKennwerte {
   long double unterNullZeit = 0.0L, unterNullWert = 0.0L, unterNullProzent = 0.0L;
 };
 
+// sin x and cos x in the extended format, to a few units of the last place for |x| below about
+// 2.6e7 (beyond, the library's). The searches evaluate the sines of a long, lightly damped
+// response at arguments βt + φ of thousands of radians: the library reduces every argument
+// beyond π/4 with its general method for any magnitude, which alone took a quarter of the time.
+// Here x is reduced by the nearest multiple n of π/2, taken in three parts (Cody and Waite: the
+// first two carry 40 bits, so n times each is exact for |n| < 2^24, the third the remaining 64),
+// and the reduced argument goes into the Taylor series.
+void SinCosErweitert(long double x, long double& sn, long double& cs);
+
 // Value and time derivative of the whole time function at t.
 long double ZeitfunktionWert(const TZeitfunktion& y, long double t);
 long double ZeitfunktionAbleitung(const TZeitfunktion& y, long double t);
