@@ -41,8 +41,9 @@ TEST(SinCosErweitert, GegenReferenzwerte) {
     EXPECT_LE(std::fabs(s - f.sin), 4e-19L + 1e-17L * std::fabs(f.sin));
     EXPECT_LE(std::fabs(c - f.cos), 4e-19L + 1e-17L * std::fabs(f.cos));
     // relative, where the value itself is tiny
-    if (std::fabs(f.sin) < 1e-10L)
+    if (std::fabs(f.sin) < 1e-10L) {
       EXPECT_LE(std::fabs(s - f.sin), 1e-17L * std::fabs(f.sin) + 1e-40L);
+    }
   }
 }
 
