@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -34,7 +36,66 @@ constexpr std::array<long double, 12> TAYLOR_COS = [] {
   return a;
 }();
 
+// 1/k!, the coefficients of e^r.
+constexpr std::array<long double, 9> TAYLOR_EXP = [] {
+  std::array<long double, 9> a{};
+  long double f = 1.0L;
+  for (int k = 0; k < 9; ++k) {
+    if (k > 0) f /= static_cast<long double>(k);
+    a[k] = f;
+  }
+  return a;
+}();
+
+// 2^(j/32), j = 0..31, rounded to the extended format.
+constexpr std::array<long double, 32> ZWEI_HOCH_J32 = {
+    0x1.0000000000000000p+0L, 0x1.059b0d31585743aep+0L, 0x1.0b5586cf9890f62ap+0L,
+    0x1.11301d0125b50a4ep+0L, 0x1.172b83c7d517adcep+0L, 0x1.1d4873168b9aa780p+0L,
+    0x1.2387a6e75623866cp+0L, 0x1.29e9df51fdee12c2p+0L, 0x1.306fe0a31b7152dep+0L,
+    0x1.371a7373aa9caa72p+0L, 0x1.3dea64c12342235cp+0L, 0x1.44e086061892d032p+0L,
+    0x1.4bfdad5362a271d4p+0L, 0x1.5342b569d4f81df0p+0L, 0x1.5ab07dd48542958cp+0L,
+    0x1.6247eb03a5584b20p+0L, 0x1.6a09e667f3bcc908p+0L, 0x1.71f75e8ec5f73dd2p+0L,
+    0x1.7a11473eb0186d7ep+0L, 0x1.82589994cce128acp+0L, 0x1.8ace5422aa0db5bap+0L,
+    0x1.93737b0cdc5e4f46p+0L, 0x1.9c49182a3f0901c8p+0L, 0x1.a5503b23e255c8b4p+0L,
+    0x1.ae89f995ad3ad5e8p+0L, 0x1.b7f76f2fb5e46eaap+0L, 0x1.c199bdd85529c222p+0L,
+    0x1.cb720dcef9069150p+0L, 0x1.d5818dcfba48725ep+0L, 0x1.dfc97337b9b5eb96p+0L,
+    0x1.ea4afa2a490d9858p+0L, 0x1.f50765b6e4540674p+0L};
+
+// 2^m for the exponents of the extended range.
+long double ZweiHoch(int m) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384) {
+    // The x87 format: the explicit leading bit and the biased exponent, put together directly.
+    const std::uint64_t mantisse = std::uint64_t{1} << 63;
+    const auto exponent = static_cast<std::uint16_t>(m + 16383);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &mantisse, sizeof mantisse);
+    std::memcpy(bytes + sizeof mantisse, &exponent, sizeof exponent);
+    long double z;
+    std::memcpy(&z, bytes, sizeof z);
+    return z;
+  } else {
+    return std::ldexp(1.0L, m);
+  }
+}
+
 }  // namespace
+
+long double ExpErweitert(long double x) {
+  // ln 2 / 32 in two parts: the first with 40 bits, so k times it is exact for |k| < 2^24.
+  constexpr long double L1 = 0x1.62e42fefa2000000p-6L;
+  constexpr long double L2 = 0x1.9ef35793c7673008p-46L;
+  constexpr long double ZWEIUNDDREISSIG_DURCH_LN2 = 46.16624130844682903551758979206054840L;
+  if (!(std::fabs(x) < 11300.0L)) return std::exp(x);
+  const long double k = (x * ZWEIUNDDREISSIG_DURCH_LN2 + 0x1.8p63L) - 0x1.8p63L;
+  const long double r = (x - k * L1) - k * L2;  // |r| <= ln 2 / 64
+  // The series up to r^8 leaves out less than 1e-23 of e^r, below the extended rounding.
+  long double e = TAYLOR_EXP.back();
+  for (int i = static_cast<int>(TAYLOR_EXP.size()) - 2; i >= 0; --i) e = e * r + TAYLOR_EXP[i];
+  const auto ki = static_cast<std::int64_t>(k);
+  const auto j = static_cast<int>(ki & 31);  // k = 32 m + j, 0 <= j < 32, also for k < 0
+  return e * ZWEI_HOCH_J32[j] * ZweiHoch(static_cast<int>((ki - j) / 32));
+}
 
 void SinCosErweitert(long double x, long double& sn, long double& cs) {
   constexpr long double P1 = 0x1.921fb54442p+0L;
@@ -149,7 +210,7 @@ class Verlauf {
         SinCosErweitert(z.beta * t + z.phi, sn, cs);
       }
       const long double schwingung = sn + static_cast<long double>(z.sigma);
-      const long double e = std::exp(z.alpha * t);
+      const long double e = ExpErweitert(z.alpha * t);
       s += f * schwingung * e;
       ds += e * ((f1 + z.alpha * f) * schwingung + f * z.beta * cs);
       steigung += e * (f1 + (std::fabs(z.alpha) + z.beta) * f);

@@ -48,6 +48,11 @@ struct TSprungKennwerte {
 // and the reduced argument goes into the Taylor series.
 void SinCosErweitert(long double x, long double& sn, long double& cs);
 
+// e^x in the extended format, to a few units of the last place (beyond |x| = 11300 the
+// library's): x is reduced by the nearest multiple k of ln 2 / 32, again in two parts, e^r goes
+// into its series and 2^(k/32) comes from a table and the exponent. The library's routine took as long as everything else of the walk together.
+long double ExpErweitert(long double x);
+
 // Value and time derivative of the whole time function at t.
 long double ZeitfunktionWert(const TZeitfunktion& y, long double t);
 long double ZeitfunktionAbleitung(const TZeitfunktion& y, long double t);

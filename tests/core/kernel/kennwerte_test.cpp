@@ -1,5 +1,5 @@
-// The sine and cosine of the step-response searches against 60-digit references and, over a
-// million arguments, against the library's own (an implementation of its own reduction).
+// The sine, cosine and exponential of the step-response searches against 60-digit references and,
+// over a million arguments, against the library's own (an implementation of its own reduction).
 #include "core/kernel/kennwerte.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +60,39 @@ TEST(SinCosErweitert, WieDieBibliothekUeberEineMillionArgumente) {
     schlimmste = std::max({schlimmste, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
   }
   EXPECT_LE(schlimmste, 3e-19L);
+}
+
+TEST(ExpErweitert, GegenReferenzwerteUndDieBibliothek) {
+  struct Fall {
+    long double x, e;
+  };
+  const Fall faelle[] = {
+      {0.0L, 1.0L},
+      {0x1.79ca10c924223p-67L, 1.00000000000000000001L},
+      {0x1.62e42fefa39efp-2L, 1.414213562373095032403551L},  // about ln 2 / 2, the reduction's edge
+      {-0x1.0000000000000p-1L, 6.065306597126334236037995e-1L},
+      {0x1.0000000000000p+0L, 2.718281828459045235360287L},
+      {-0x1.4000000000000p+1L, 8.208499862389879516952867e-2L},
+      {-0x1.9080000000000p+6L, 3.282955526217753338652026e-44L},
+      {-0x1.74c0000000000p+9L, 1.711842250493576839594086e-324L},
+      {-0x1.57c0000000000p+13L, 5.763669429168183696272823e-4778L},
+      {0x1.57c0000000000p+13L, 1.735005819277738509638425e+4777L},
+      {-0x1.3880000000000p+14L, 0.0L},  // 1.3e-8686, below the extended range
+      {0x1.62e42fefa39efp-1L, 1.999999999999999953619064L},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<double>(f.x));
+    EXPECT_LE(std::fabs(ExpErweitert(f.x) - f.e), 4e-19L * f.e);
+  }
+  std::mt19937_64 zufall(14122026);
+  std::uniform_real_distribution<double> weit(-11000, 50), eng(-2.0, 2.0);
+  long double schlimmste = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const long double x = static_cast<long double>(i % 2 ? weit(zufall) : eng(zufall));
+    const long double e = std::exp(x);
+    schlimmste = std::max(schlimmste, std::fabs(ExpErweitert(x) - e) / e);
+  }
+  EXPECT_LE(schlimmste, 4e-19L);
 }
 
 }  // namespace
