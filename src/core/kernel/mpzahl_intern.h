@@ -11,8 +11,9 @@
 //   mpzahl_sse2.h           two columns per 128-bit register (every x86-64 processor)
 //   mpzahl_avx2.cpp         four columns per 256-bit register, chosen at run time
 //
-// Every part forms its numbers with the inline blocks below, so that a sum or a
-// product inside the Newton iterations or the Horner step is not a call.
+// Every part forms its numbers with the blocks below. The product's digits and
+// the unclamped sum are inline, so that they are no calls inside the Newton
+// iterations; the digit loops of sums stay calls, which keeps those loops small.
 
 #include <atomic>
 #include <cstdint>
@@ -80,12 +81,7 @@ inline TMPZahl MitVorzeichen(TMPZahl a, int vorzeichen) {
 // on: MP_NACH_EXTENDED and MP_INV treat |Exponent| > 561 as out of range, so a
 // value that carried past it must not travel on as an ordinary number. In
 // place, for a result just formed (no copy of it), or on a copy.
-inline void Begrenze(TMPZahl& a) {
-  if (MP_IST_NULL(a) || a.Exponent < -MP_EXPONENT_GRENZE)
-    a = MP_NULLZAHL;
-  else if (a.Exponent > MP_EXPONENT_GRENZE)
-    a = MitVorzeichen(MP_MAX, a.Vorzeichen);
-}
+void Begrenze(TMPZahl& a);
 
 inline TMPZahl Begrenzt(TMPZahl a) {
   Begrenze(a);
@@ -122,77 +118,12 @@ void BereichMelden(Meldungen& meldungen, bool zuGross, const char* funktion,
 // formed without branches: which way they go depends on the digits alone and
 // cannot be predicted.
 
-// The limbs of b shifted d = a.Exponent - b.Exponent >= 0 places to the right:
-// a copy of b behind nine zero limbs, read from d places before it.
-struct Ausgerichtet {
-  std::int64_t z[2 * L];
-  const std::int64_t* b;
-  Ausgerichtet(const TMPZahl& zahl, std::int64_t d) {
-    for (int r = 0; r < L; ++r) z[r] = 0;
-    LimbsKopieren(z + L, zahl.Ziffern);
-    b = z + L - (d < L ? d : L);
-  }
-  std::int64_t operator[](int r) const { return b[r]; }
-};
-
 // The digits of |a| + |b| (a.Exponent >= b.Exponent) with the sign of a, not yet clamped.
-inline TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b) {
-  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
-  const Ausgerichtet bd(b, d);
-  std::int64_t z[L];
-  std::int64_t uebertrag = 0;
-#pragma GCC unroll 8
-  for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] + bd[r] + uebertrag;
-    uebertrag = v >= MP_BASIS;
-    z[r] = v - (uebertrag ? MP_BASIS : 0);
-  }
-  const std::int64_t z0 = a.Ziffern[0] + bd[0] + uebertrag;
-  // A carry out of the leading limb moves every limb one place down; the last
-  // one drops. w holds the carry, the leading limb and the rest: the digits
-  // start at w[0] with a carry and at w[1] (the carry being 0) without.
-  const int voll = z0 >= MP_BASIS;
-  z[0] = voll ? z0 - MP_BASIS : z0;
-  TMPZahl c;
-  c.Vorzeichen = a.Vorzeichen;
-  c.Exponent = a.Exponent + voll;
-  std::int64_t w[L + 1];
-  w[0] = voll;
-  LimbsKopieren(w + 1, z);
-  LimbsKopieren(c.Ziffern, w + 1 - voll);
-  return c;
-}
-
+// Calls, not inline: the Newton iterations and the multiply-add stay small enough
+// to run from the fastest cache (mpzahl_summe.cpp).
+TMPZahl Betragssumme(const TMPZahl& a, const TMPZahl& b);
 // The digits of |a| - |b| (|a| > |b|, a.Exponent >= b.Exponent) with sign s, not yet clamped.
-inline TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s) {
-  const std::int64_t d = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
-  const Ausgerichtet bd(b, d);
-  // Zeros behind the digits for the normalising shift; the digits overwrite the rest.
-  std::int64_t z[2 * L - 1];
-  for (int r = L; r < 2 * L - 1; ++r) z[r] = 0;
-  // The borrow as 0 or -1 (as in DifferenzAnsicht, mpzahl_horner.h).
-  std::int64_t borgen = 0;
-#pragma GCC unroll 8
-  for (int r = L - 1; r >= 1; --r) {
-    const std::int64_t v = a.Ziffern[r] - bd[r] + borgen;
-    borgen = v >> 63;
-    z[r] = v + (borgen & MP_BASIS);
-  }
-  z[0] = a.Ziffern[0] - bd[0] + borgen;
-  // Leading zero limbs leave, at most eight of them.
-  int k = 0;
-  bool nullen = true;
-#pragma GCC unroll 8
-  for (int r = 0; r < L - 1; ++r) {
-    nullen = nullen && z[r] == 0;
-    k += nullen;
-  }
-  TMPZahl c;
-  c.Vorzeichen = static_cast<std::int8_t>(s < 0 ? -1 : 1);
-  c.Exponent = a.Exponent - k;
-  LimbsKopieren(c.Ziffern, z + k);
-  return c;
-}
+TMPZahl Betragsdifferenz(const TMPZahl& a, const TMPZahl& b, int s);
 
 // Sign of |a| - |b| for normalised non-zero operands.
 inline int Betragsvergleich(const TMPZahl& a, const TMPZahl& b) {
