@@ -9,10 +9,10 @@
 // SSE2 column sums (compiled in) and AVX2 and SSE3 paths (chosen at run time,
 // see MP_BREITE_VEKTOREN); the CMake option KORVANE_PORTABEL builds the plain
 // C++ code alone. Conversions to and from extended values take the 80-bit x87
-// `long double` apart directly; values outside that fast range, and every
-// value where `long double` is another format, go through decimal text and
-// rely on glibc: correctly rounded printf ("%.17Le") and strtold_l in the "C"
-// locale.
+// `long double` apart directly; values outside that fast range, the rare
+// roundings it cannot decide, and every value where `long double` has another
+// format go through decimal text and rely on glibc: correctly rounded printf
+// ("%.17Le") and strtold_l in the "C" locale.
 //
 // Every operation is a function on values. What is kept between calls never
 // changes a number: the processor path (asked once, switched by
