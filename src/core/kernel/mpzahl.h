@@ -3,7 +3,20 @@
 // in nine base-10^8 limbs, truncating arithmetic, and the few operations the
 // polynomial routines need.
 //
-// Every operation is a plain function on values; nothing is kept between calls.
+// Platform. The kernel is written for GCC or Clang on a 64-bit processor: it
+// uses `unsigned __int128`, GNU attributes and an empty inline-assembler
+// statement (also in its portable code), and 64-bit limbs. On x86-64 it adds
+// SSE2 column sums (compiled in) and AVX2 and SSE3 paths (chosen at run time,
+// see MP_BREITE_VEKTOREN); the CMake option KORVANE_PORTABEL builds the plain
+// C++ code alone. Conversions to and from extended values take the 80-bit x87
+// `long double` apart directly; values outside that fast range, the rare
+// roundings it cannot decide, and every value where `long double` has another
+// format go through decimal text and rely on glibc: correctly rounded printf
+// ("%.17Le") and strtold_l in the "C" locale.
+//
+// Every operation is a function on values. What is kept between calls never
+// changes a number: the processor path (asked once, switched by
+// MP_BREITE_VEKTOREN) and the "C" locale the text conversions read with.
 // The iterative operations (MP_INV, MP_NTEWURZEL, and MP_QUOTIENT through
 // MP_INV) report argument trouble through the `Meldungen` they are given and
 // still return a value, so a calculation always goes on.
@@ -11,7 +24,8 @@
 // Results are reproducible to the last limb: the truncations and the order in
 // which partial products are summed are part of the number type, not an
 // implementation detail, because the root finder's decisions (multiplicity,
-// real versus complex) depend on them.
+// real versus complex) depend on them. Every processor path gives the same
+// numbers.
 
 #include <cstdint>
 #include <string>
@@ -72,7 +86,10 @@ TMPZahl MP_AUS_EXTENDED(long double v, Meldungen& meldungen);
 bool MP_AUS_TEXT(std::string_view text, TMPZahl& x, Meldungen& meldungen);
 // The extended value nearest to the first 32 digits of a (exponent clamped to +-561).
 long double MP_NACH_EXTENDED(const TMPZahl& a);
-// "+d.ddd…E+eeee" with 57 digits after the point, as the kernel's messages show numbers.
+// The text the kernel's messages show numbers in: sign, the leading limb (1 to 8
+// digits), ".", limbs 1 to 7 as 56 digits (the ninth limb is not shown), "E",
+// and the power of ten of the leading limb (8 * Exponent) signed in at least
+// four digits: "+1.000…000E+0000" for 1, "-50000000.000…000E-0008" for -0.5.
 std::string MP_TEXT(const TMPZahl& a);
 
 // |a|.
@@ -109,8 +126,8 @@ TMPZahl MP_PRODUKT_TEILPRODUKTE(const TMPZahl& a, const TMPZahl& b);
 TMPZahl MP_PRODUKT_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, bool& ausserhalb);
 // a + s*b (s = +1 or -1) as MP_SUMME(a, b) for s = +1 and MP_DIFFERENZ(a, b) for s = -1.
 TMPZahl MP_SUMME_UNBEGRENZT(const TMPZahl& a, const TMPZahl& b, int s, bool& ausserhalb);
-// The multiply-add a*b + s*c*d as MP_SUMME or MP_DIFFERENZ of MP_PRODUKT(a, b) and MP_PRODUKT(c,
-// d).
+// The multiply-add a*b + s*c*d as MP_SUMME or MP_DIFFERENZ of MP_PRODUKT(a, b) and
+// MP_PRODUKT(c, d).
 TMPZahl MP_PRODUKTSUMME(const TMPZahl& a, const TMPZahl& b, const TMPZahl& c, const TMPZahl& d,
                         int s, bool& ausserhalb);
 // The point z = X + iY of a Horner scheme, prepared once for all steps of a pass: the limbs of
@@ -135,14 +152,14 @@ struct THornerpunkt {
 // and sum as MP_PRODUKT_UNBEGRENZT and MP_SUMME_UNBEGRENZT form it (X re - Y im first, then + k).
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const THornerpunkt& z, const TMPZahl& k,
                       bool& ausserhalb);
-// Products and the Horner step form their column sums with 256-bit vector units where the
-// processor has them and with the portable code otherwise; both give the same numbers.
-// `erlaubt` = false keeps them on the portable code (for tests and comparisons); the result tells
-// whether the wide units are in use.
-bool MP_BREITE_VEKTOREN(bool erlaubt);
 // The same step for a point used once.
 void MP_HORNERSCHRITT(TMPZahl& re, TMPZahl& im, const TMPZahl& X, const TMPZahl& Y,
                       const TMPZahl& k, bool& ausserhalb);
+// Products and the Horner step form their column sums with 256-bit vector units (AVX2) where the
+// processor has them and with the portable code (SSE2 on x86-64) otherwise; both give the same
+// numbers. `erlaubt` = false keeps them on the portable code (for tests and comparisons); the
+// result tells whether the wide units are in use. The choice holds for the whole program.
+bool MP_BREITE_VEKTOREN(bool erlaubt);
 // a / b; b = 0 gives MP_MAX without a message; otherwise a * MP_INV(b).
 TMPZahl MP_QUOTIENT(const TMPZahl& a, const TMPZahl& b, Meldungen& meldungen);
 // 1 / a by Newton's iteration; 0 and out-of-range arguments are reported.
