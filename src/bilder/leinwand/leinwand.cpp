@@ -1,5 +1,7 @@
 #include "bilder/leinwand/leinwand.h"
 
+#include <sys/mman.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -27,9 +29,41 @@ const QList<qreal>& Muster(StiftStil stil) {
   return stil == StiftStil::Punktiert ? punkt : strichPunktPunkt;
 }
 
+// An image of the canvas's size in memory of its own. The kernel hands fresh memory out page by
+// page, one fault at the first touch of each; for the 3 MB of a canvas those faults cost more than
+// drawing a whole picture (most on a virtual machine). Asked for as huge pages, where the system
+// grants them on request, the same memory comes in two faults. Elsewhere the request is ignored
+// and the memory is ordinary memory.
+QImage BildInGrossenSeiten(int breite, int hoehe) {
+  constexpr std::size_t kSeite = std::size_t{2} << 20;
+  const qsizetype zeile = static_cast<qsizetype>(std::max(breite, 0)) * 4;
+  const std::size_t groesse = static_cast<std::size_t>(zeile) * std::max(hoehe, 0);
+  if (groesse < kSeite / 2) return QImage(breite, hoehe, QImage::Format_RGB32);
+  const std::size_t gerundet = (groesse + kSeite - 1) & ~(kSeite - 1);
+  const std::size_t gesamt = gerundet + kSeite;  // room to start on a page boundary
+  void* roh = ::mmap(nullptr, gesamt, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (roh == MAP_FAILED) return QImage(breite, hoehe, QImage::Format_RGB32);
+  auto* anfang = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(roh) + kSeite - 1) &
+                                          ~std::uintptr_t{kSeite - 1});
+  ::madvise(anfang, gerundet, MADV_HUGEPAGE);
+  struct Abbildung {
+    void* anfang;
+    std::size_t laenge;
+  };
+  auto* freigeben = new Abbildung{roh, gesamt};
+  return QImage(
+      anfang, breite, hoehe, zeile, QImage::Format_RGB32,
+      [](void* info) {
+        auto* a = static_cast<Abbildung*>(info);
+        ::munmap(a->anfang, a->laenge);
+        delete a;
+      },
+      freigeben);
+}
+
 }  // namespace
 
-Leinwand::Leinwand(int breite, int hoehe) : bild_(breite, hoehe, QImage::Format_RGB32) {
+Leinwand::Leinwand(int breite, int hoehe) : bild_(BildInGrossenSeiten(breite, hoehe)) {
   bild_.fill(AlsQColor(kWeiss));
 }
 
@@ -333,7 +367,8 @@ struct Leinwand::Linienmuster {
       maler.reset();
       gerade.clear();
       clips.clear();
-      if (probe.size() != lw.bild_.size()) probe = QImage(lw.bild_.size(), QImage::Format_RGB32);
+      if (probe.size() != lw.bild_.size())
+        probe = BildInGrossenSeiten(lw.bild_.width(), lw.bild_.height());
       probe.fill(Qt::black);
       nr = clips.end();
     }
