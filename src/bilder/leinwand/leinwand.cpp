@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <span>
 
 #include "bilder/leinwand/leinwand_schrift.h"
 
@@ -293,7 +293,17 @@ struct Leinwand::Linienmuster {
   static constexpr int kBreiteste = 16;  // widest pen kept
   // Slanted patterns by width, then by (dx, dy): filled as met.
   std::array<std::vector<std::unique_ptr<Muster>>, kBreiteste + 1> schraeg;
-  std::unordered_map<std::uint64_t, Muster> gerade;
+  // The straight patterns by place: an open hash table of keys (0: free) with the start and
+  // length of each pattern in one pool. A Monte-Carlo picture looks a place up for most of its
+  // segments, so the table is flat: one probe of the table and one read of the pool, no node
+  // and no vector of its own per place.
+  struct Platz {
+    std::uint64_t schluessel = 0;
+    std::uint32_t anfang = 0, anzahl = 0;
+  };
+  std::vector<Platz> gerade;
+  std::size_t geradeAnzahl = 0;
+  Muster geradePunkte;
   // The probe of the straight segments, black, with a painter kept open on it; the clip
   // regions met so far (none for no clip), whose number is part of the key.
   QImage probe;
@@ -358,14 +368,36 @@ struct Leinwand::Linienmuster {
     return *platz;
   }
 
-  const Muster& Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy, int b) {
+  static std::size_t Streuung(std::uint64_t k, std::size_t maske) {
+    return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 40) & maske;
+  }
+
+  // The slot of key k: its own or the free one where it belongs.
+  Platz& Suchen(std::uint64_t k) {
+    const std::size_t maske = gerade.size() - 1;
+    std::size_t i = Streuung(k, maske);
+    while (gerade[i].schluessel != 0 && gerade[i].schluessel != k) i = (i + 1) & maske;
+    return gerade[i];
+  }
+
+  void Wachsen() {
+    std::vector<Platz> alt(std::max<std::size_t>(4096, 2 * gerade.size()));
+    alt.swap(gerade);
+    for (const Platz& p : alt)
+      if (p.schluessel != 0) Suchen(p.schluessel) = p;
+  }
+
+  std::span<const std::pair<int, int>> Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy,
+                                              int b) {
     std::optional<QRect> c;
     if (lw.clipAn_) c = QRect(lw.clipL_, lw.clipT_, lw.clipR_ - lw.clipL_, lw.clipB_ - lw.clipT_);
     auto nr = std::find(clips.begin(), clips.end(), c);
-    if (probe.size() != lw.bild_.size() || gerade.size() >= kGrenze ||
+    if (probe.size() != lw.bild_.size() || geradeAnzahl >= kGrenze ||
         (nr == clips.end() && clips.size() >= kClips)) {
       maler.reset();
       gerade.clear();
+      geradeAnzahl = 0;
+      geradePunkte.clear();
       clips.clear();
       if (probe.size() != lw.bild_.size())
         probe = BildInGrossenSeiten(lw.bild_.width(), lw.bild_.height());
@@ -388,18 +420,23 @@ struct Leinwand::Linienmuster {
       clipNr = n;
     }
     const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, n);
-    auto it = gerade.find(k);
-    if (it != gerade.end()) return it->second;
+    if (2 * (geradeAnzahl + 1) > gerade.size()) Wachsen();
+    Platz& platz = Suchen(k);
+    if (platz.schluessel == k) return {geradePunkte.data() + platz.anfang, platz.anzahl};
     if (breite != b) {
       maler->setPen(Stift(b));
       breite = b;
     }
     maler->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x0 + dx + 0.5, y0 + dy + 0.5));
-    Muster m;
     const int rand = b + 2;
+    platz.schluessel = k;
+    platz.anfang = static_cast<std::uint32_t>(geradePunkte.size());
     Ablesen(probe, std::min(x0, x0 + dx) - rand, std::min(y0, y0 + dy) - rand,
-            std::max(x0, x0 + dx) + rand + 1, std::max(y0, y0 + dy) + rand + 1, x0, y0, m);
-    return gerade.emplace(k, std::move(m)).first->second;
+            std::max(x0, x0 + dx) + rand + 1, std::max(y0, y0 + dy) + rand + 1, x0, y0,
+            geradePunkte);
+    platz.anzahl = static_cast<std::uint32_t>(geradePunkte.size() - platz.anfang);
+    ++geradeAnzahl;
+    return {geradePunkte.data() + platz.anfang, platz.anzahl};
   }
 };
 
@@ -419,8 +456,9 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
     return;
   }
   if (!muster_) muster_ = std::make_unique<Linienmuster>();
-  const Linienmuster::Muster& m =
-      dx != 0 && dy != 0 ? muster_->Schraeg(dx, dy, b) : muster_->Gerade(*this, x0, y0, dx, dy, b);
+  const std::span<const std::pair<int, int>> m =
+      dx != 0 && dy != 0 ? std::span<const std::pair<int, int>>(muster_->Schraeg(dx, dy, b))
+                         : muster_->Gerade(*this, x0, y0, dx, dy, b);
   int l = 0, t = 0, r = bild_.width(), u = bild_.height();
   if (clipAn_) {
     l = std::max(l, clipL_);
