@@ -239,11 +239,14 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
   const bool lueckenFuellen = pinsel.stil == PinselStil::Voll;
   int err = dx + dy;
   int x = x0, y = y0;
+  const int breite = bild_.width(), hoehe = bild_.height();
+  uchar* const pixel = bild_.bits();  // once: every scanLine() call checks for sharing again
+  const qsizetype zeilenlaenge = bild_.bytesPerLine();
   while (x != x1 || y != y1) {
     const bool an = !muster || musterStelle % 2 == 0;
-    if (x >= 0 && y >= 0 && x < bild_.width() && y < bild_.height() &&
+    if (x >= 0 && y >= 0 && x < breite && y < hoehe &&
         (!clipAn_ || (x >= clipL_ && x < clipR_ && y >= clipT_ && y < clipB_))) {
-      QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
+      QRgb* zeile = reinterpret_cast<QRgb*>(pixel + static_cast<qsizetype>(y) * zeilenlaenge);
       if (an) {
         switch (stift.modus) {
           case StiftModus::Kopieren:
@@ -391,6 +394,10 @@ struct Leinwand::Linienmuster {
                                               int b) {
     std::optional<QRect> c;
     if (lw.clipAn_) c = QRect(lw.clipL_, lw.clipT_, lw.clipR_ - lw.clipL_, lw.clipB_ - lw.clipT_);
+    // The curves of a picture draw segment after segment in the same clip on the same canvas.
+    if (maler && clipNr >= 0 && clips[clipNr] == c && geradeAnzahl < kGrenze &&
+        probe.width() == lw.bild_.width() && probe.height() == lw.bild_.height())
+      return Nachsehen(x0, y0, dx, dy, b);
     auto nr = std::find(clips.begin(), clips.end(), c);
     if (probe.size() != lw.bild_.size() || geradeAnzahl >= kGrenze ||
         (nr == clips.end() && clips.size() >= kClips)) {
@@ -419,7 +426,12 @@ struct Leinwand::Linienmuster {
         maler->setClipping(false);
       clipNr = n;
     }
-    const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, n);
+    return Nachsehen(x0, y0, dx, dy, b);
+  }
+
+  // The pattern at this place in the probe painter's clip, drawn on the probe when first met.
+  std::span<const std::pair<int, int>> Nachsehen(int x0, int y0, int dx, int dy, int b) {
+    const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, clipNr);
     if (2 * (geradeAnzahl + 1) > gerade.size()) Wachsen();
     Platz& platz = Suchen(k);
     if (platz.schluessel == k) return {geradePunkte.data() + platz.anfang, platz.anzahl};
@@ -467,9 +479,12 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
     u = std::min(u, clipB_);
   }
   const QRgb farbe = 0xFF000000u | stift.farbe;
+  uchar* const pixel = bild_.bits();  // once: every scanLine() call checks for sharing again
+  const qsizetype zeile = bild_.bytesPerLine();
   for (const auto& [mx, my] : m) {
     const int x = x0 + mx, y = y0 + my;
-    if (x >= l && x < r && y >= t && y < u) reinterpret_cast<QRgb*>(bild_.scanLine(y))[x] = farbe;
+    if (x >= l && x < r && y >= t && y < u)
+      reinterpret_cast<QRgb*>(pixel + static_cast<qsizetype>(y) * zeile)[x] = farbe;
   }
 }
 
