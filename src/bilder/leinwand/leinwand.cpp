@@ -291,9 +291,14 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
 //     on a probe of the canvas's size, clipped like the canvas, and kept for that place: the 500
 //     curves of a Monte-Carlo picture cross the same places again and again.
 struct Leinwand::Linienmuster {
-  using Muster = std::vector<std::pair<int, int>>;  // offsets from the start pixel
+  // Offsets from the start pixel. A pattern reaches at most kSpanne + kBreiteste + 2 pixels from
+  // its start, so a byte holds each: the 200000 places of a Monte-Carlo picture keep their
+  // patterns in a quarter of the memory, which is fresh memory the first time it is written.
+  using Punkt = std::pair<std::int8_t, std::int8_t>;
+  using Muster = std::vector<Punkt>;
   static constexpr int kSpanne = 64;     // longest dx, dy kept (axes and frames are drawn directly)
   static constexpr int kBreiteste = 16;  // widest pen kept
+  static_assert(kSpanne + kBreiteste + 2 <= 127);
   // Slanted patterns by width, then by (dx, dy): filled as met.
   std::array<std::vector<std::unique_ptr<Muster>>, kBreiteste + 1> schraeg;
   // The straight patterns by place: an open hash table of keys (0: free) with the start and
@@ -344,7 +349,7 @@ struct Leinwand::Linienmuster {
       QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
       for (int x = l; x < r; ++x) {
         if ((zeile[x] & 0xFFFFFFu) != 0) {
-          m.emplace_back(x - x0, y - y0);
+          m.emplace_back(static_cast<std::int8_t>(x - x0), static_cast<std::int8_t>(y - y0));
           zeile[x] = 0xFF000000u;
         }
       }
@@ -390,8 +395,7 @@ struct Leinwand::Linienmuster {
       if (p.schluessel != 0) Suchen(p.schluessel) = p;
   }
 
-  std::span<const std::pair<int, int>> Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy,
-                                              int b) {
+  std::span<const Punkt> Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy, int b) {
     std::optional<QRect> c;
     if (lw.clipAn_) c = QRect(lw.clipL_, lw.clipT_, lw.clipR_ - lw.clipL_, lw.clipB_ - lw.clipT_);
     // The curves of a picture draw segment after segment in the same clip on the same canvas.
@@ -430,7 +434,7 @@ struct Leinwand::Linienmuster {
   }
 
   // The pattern at this place in the probe painter's clip, drawn on the probe when first met.
-  std::span<const std::pair<int, int>> Nachsehen(int x0, int y0, int dx, int dy, int b) {
+  std::span<const Punkt> Nachsehen(int x0, int y0, int dx, int dy, int b) {
     const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, clipNr);
     if (2 * (geradeAnzahl + 1) > gerade.size()) Wachsen();
     Platz& platz = Suchen(k);
@@ -468,8 +472,8 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
     return;
   }
   if (!muster_) muster_ = std::make_unique<Linienmuster>();
-  const std::span<const std::pair<int, int>> m =
-      dx != 0 && dy != 0 ? std::span<const std::pair<int, int>>(muster_->Schraeg(dx, dy, b))
+  const std::span<const Linienmuster::Punkt> m =
+      dx != 0 && dy != 0 ? std::span<const Linienmuster::Punkt>(muster_->Schraeg(dx, dy, b))
                          : muster_->Gerade(*this, x0, y0, dx, dy, b);
   int l = 0, t = 0, r = bild_.width(), u = bild_.height();
   if (clipAn_) {
