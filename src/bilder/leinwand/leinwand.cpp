@@ -1,5 +1,7 @@
 #include "bilder/leinwand/leinwand.h"
 
+#include <sys/mman.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -8,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <span>
 
 #include "bilder/leinwand/leinwand_schrift.h"
 
@@ -27,9 +29,41 @@ const QList<qreal>& Muster(StiftStil stil) {
   return stil == StiftStil::Punktiert ? punkt : strichPunktPunkt;
 }
 
+// An image of the canvas's size in memory of its own. The kernel hands fresh memory out page by
+// page, one fault at the first touch of each; for the 3 MB of a canvas those faults cost more than
+// drawing a whole picture (most on a virtual machine). Asked for as huge pages, where the system
+// grants them on request, the same memory comes in two faults. Elsewhere the request is ignored
+// and the memory is ordinary memory.
+QImage BildInGrossenSeiten(int breite, int hoehe) {
+  constexpr std::size_t kSeite = std::size_t{2} << 20;
+  const qsizetype zeile = static_cast<qsizetype>(std::max(breite, 0)) * 4;
+  const std::size_t groesse = static_cast<std::size_t>(zeile) * std::max(hoehe, 0);
+  if (groesse < kSeite / 2) return QImage(breite, hoehe, QImage::Format_RGB32);
+  const std::size_t gerundet = (groesse + kSeite - 1) & ~(kSeite - 1);
+  const std::size_t gesamt = gerundet + kSeite;  // room to start on a page boundary
+  void* roh = ::mmap(nullptr, gesamt, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (roh == MAP_FAILED) return QImage(breite, hoehe, QImage::Format_RGB32);
+  auto* anfang = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(roh) + kSeite - 1) &
+                                          ~std::uintptr_t{kSeite - 1});
+  ::madvise(anfang, gerundet, MADV_HUGEPAGE);
+  struct Abbildung {
+    void* anfang;
+    std::size_t laenge;
+  };
+  auto* freigeben = new Abbildung{roh, gesamt};
+  return QImage(
+      anfang, breite, hoehe, zeile, QImage::Format_RGB32,
+      [](void* info) {
+        auto* a = static_cast<Abbildung*>(info);
+        ::munmap(a->anfang, a->laenge);
+        delete a;
+      },
+      freigeben);
+}
+
 }  // namespace
 
-Leinwand::Leinwand(int breite, int hoehe) : bild_(breite, hoehe, QImage::Format_RGB32) {
+Leinwand::Leinwand(int breite, int hoehe) : bild_(BildInGrossenSeiten(breite, hoehe)) {
   bild_.fill(AlsQColor(kWeiss));
 }
 
@@ -205,11 +239,14 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
   const bool lueckenFuellen = pinsel.stil == PinselStil::Voll;
   int err = dx + dy;
   int x = x0, y = y0;
+  const int breite = bild_.width(), hoehe = bild_.height();
+  uchar* const pixel = bild_.bits();  // once: every scanLine() call checks for sharing again
+  const qsizetype zeilenlaenge = bild_.bytesPerLine();
   while (x != x1 || y != y1) {
     const bool an = !muster || musterStelle % 2 == 0;
-    if (x >= 0 && y >= 0 && x < bild_.width() && y < bild_.height() &&
+    if (x >= 0 && y >= 0 && x < breite && y < hoehe &&
         (!clipAn_ || (x >= clipL_ && x < clipR_ && y >= clipT_ && y < clipB_))) {
-      QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
+      QRgb* zeile = reinterpret_cast<QRgb*>(pixel + static_cast<qsizetype>(y) * zeilenlaenge);
       if (an) {
         switch (stift.modus) {
           case StiftModus::Kopieren:
@@ -254,12 +291,27 @@ void Leinwand::DuenneLinie(int x0, int y0, int x1, int y1) {
 //     on a probe of the canvas's size, clipped like the canvas, and kept for that place: the 500
 //     curves of a Monte-Carlo picture cross the same places again and again.
 struct Leinwand::Linienmuster {
-  using Muster = std::vector<std::pair<int, int>>;  // offsets from the start pixel
+  // Offsets from the start pixel. A pattern reaches at most kSpanne + kBreiteste + 2 pixels from
+  // its start, so a byte holds each: the 200000 places of a Monte-Carlo picture keep their
+  // patterns in a quarter of the memory, which is fresh memory the first time it is written.
+  using Punkt = std::pair<std::int8_t, std::int8_t>;
+  using Muster = std::vector<Punkt>;
   static constexpr int kSpanne = 64;     // longest dx, dy kept (axes and frames are drawn directly)
   static constexpr int kBreiteste = 16;  // widest pen kept
+  static_assert(kSpanne + kBreiteste + 2 <= 127);
   // Slanted patterns by width, then by (dx, dy): filled as met.
   std::array<std::vector<std::unique_ptr<Muster>>, kBreiteste + 1> schraeg;
-  std::unordered_map<std::uint64_t, Muster> gerade;
+  // The straight patterns by place: an open hash table of keys (0: free) with the start and
+  // length of each pattern in one pool. A Monte-Carlo picture looks a place up for most of its
+  // segments, so the table is flat: one probe of the table and one read of the pool, no node
+  // and no vector of its own per place.
+  struct Platz {
+    std::uint64_t schluessel = 0;
+    std::uint32_t anfang = 0, anzahl = 0;
+  };
+  std::vector<Platz> gerade;
+  std::size_t geradeAnzahl = 0;
+  Muster geradePunkte;
   // The probe of the straight segments, black, with a painter kept open on it; the clip
   // regions met so far (none for no clip), whose number is part of the key.
   QImage probe;
@@ -297,7 +349,7 @@ struct Leinwand::Linienmuster {
       QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
       for (int x = l; x < r; ++x) {
         if ((zeile[x] & 0xFFFFFFu) != 0) {
-          m.emplace_back(x - x0, y - y0);
+          m.emplace_back(static_cast<std::int8_t>(x - x0), static_cast<std::int8_t>(y - y0));
           zeile[x] = 0xFF000000u;
         }
       }
@@ -324,16 +376,42 @@ struct Leinwand::Linienmuster {
     return *platz;
   }
 
-  const Muster& Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy, int b) {
+  static std::size_t Streuung(std::uint64_t k, std::size_t maske) {
+    return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 40) & maske;
+  }
+
+  // The slot of key k: its own or the free one where it belongs.
+  Platz& Suchen(std::uint64_t k) {
+    const std::size_t maske = gerade.size() - 1;
+    std::size_t i = Streuung(k, maske);
+    while (gerade[i].schluessel != 0 && gerade[i].schluessel != k) i = (i + 1) & maske;
+    return gerade[i];
+  }
+
+  void Wachsen() {
+    std::vector<Platz> alt(std::max<std::size_t>(4096, 2 * gerade.size()));
+    alt.swap(gerade);
+    for (const Platz& p : alt)
+      if (p.schluessel != 0) Suchen(p.schluessel) = p;
+  }
+
+  std::span<const Punkt> Gerade(const Leinwand& lw, int x0, int y0, int dx, int dy, int b) {
     std::optional<QRect> c;
     if (lw.clipAn_) c = QRect(lw.clipL_, lw.clipT_, lw.clipR_ - lw.clipL_, lw.clipB_ - lw.clipT_);
+    // The curves of a picture draw segment after segment in the same clip on the same canvas.
+    if (maler && clipNr >= 0 && clips[clipNr] == c && geradeAnzahl < kGrenze &&
+        probe.width() == lw.bild_.width() && probe.height() == lw.bild_.height())
+      return Nachsehen(x0, y0, dx, dy, b);
     auto nr = std::find(clips.begin(), clips.end(), c);
-    if (probe.size() != lw.bild_.size() || gerade.size() >= kGrenze ||
+    if (probe.size() != lw.bild_.size() || geradeAnzahl >= kGrenze ||
         (nr == clips.end() && clips.size() >= kClips)) {
       maler.reset();
       gerade.clear();
+      geradeAnzahl = 0;
+      geradePunkte.clear();
       clips.clear();
-      if (probe.size() != lw.bild_.size()) probe = QImage(lw.bild_.size(), QImage::Format_RGB32);
+      if (probe.size() != lw.bild_.size())
+        probe = BildInGrossenSeiten(lw.bild_.width(), lw.bild_.height());
       probe.fill(Qt::black);
       nr = clips.end();
     }
@@ -352,19 +430,29 @@ struct Leinwand::Linienmuster {
         maler->setClipping(false);
       clipNr = n;
     }
-    const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, n);
-    auto it = gerade.find(k);
-    if (it != gerade.end()) return it->second;
+    return Nachsehen(x0, y0, dx, dy, b);
+  }
+
+  // The pattern at this place in the probe painter's clip, drawn on the probe when first met.
+  std::span<const Punkt> Nachsehen(int x0, int y0, int dx, int dy, int b) {
+    const std::uint64_t k = Schluessel(x0, y0, dx, dy, b, clipNr);
+    if (2 * (geradeAnzahl + 1) > gerade.size()) Wachsen();
+    Platz& platz = Suchen(k);
+    if (platz.schluessel == k) return {geradePunkte.data() + platz.anfang, platz.anzahl};
     if (breite != b) {
       maler->setPen(Stift(b));
       breite = b;
     }
     maler->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x0 + dx + 0.5, y0 + dy + 0.5));
-    Muster m;
     const int rand = b + 2;
+    platz.schluessel = k;
+    platz.anfang = static_cast<std::uint32_t>(geradePunkte.size());
     Ablesen(probe, std::min(x0, x0 + dx) - rand, std::min(y0, y0 + dy) - rand,
-            std::max(x0, x0 + dx) + rand + 1, std::max(y0, y0 + dy) + rand + 1, x0, y0, m);
-    return gerade.emplace(k, std::move(m)).first->second;
+            std::max(x0, x0 + dx) + rand + 1, std::max(y0, y0 + dy) + rand + 1, x0, y0,
+            geradePunkte);
+    platz.anzahl = static_cast<std::uint32_t>(geradePunkte.size() - platz.anfang);
+    ++geradeAnzahl;
+    return {geradePunkte.data() + platz.anfang, platz.anzahl};
   }
 };
 
@@ -384,8 +472,9 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
     return;
   }
   if (!muster_) muster_ = std::make_unique<Linienmuster>();
-  const Linienmuster::Muster& m =
-      dx != 0 && dy != 0 ? muster_->Schraeg(dx, dy, b) : muster_->Gerade(*this, x0, y0, dx, dy, b);
+  const std::span<const Linienmuster::Punkt> m =
+      dx != 0 && dy != 0 ? std::span<const Linienmuster::Punkt>(muster_->Schraeg(dx, dy, b))
+                         : muster_->Gerade(*this, x0, y0, dx, dy, b);
   int l = 0, t = 0, r = bild_.width(), u = bild_.height();
   if (clipAn_) {
     l = std::max(l, clipL_);
@@ -394,9 +483,12 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
     u = std::min(u, clipB_);
   }
   const QRgb farbe = 0xFF000000u | stift.farbe;
+  uchar* const pixel = bild_.bits();  // once: every scanLine() call checks for sharing again
+  const qsizetype zeile = bild_.bytesPerLine();
   for (const auto& [mx, my] : m) {
     const int x = x0 + mx, y = y0 + my;
-    if (x >= l && x < r && y >= t && y < u) reinterpret_cast<QRgb*>(bild_.scanLine(y))[x] = farbe;
+    if (x >= l && x < r && y >= t && y < u)
+      reinterpret_cast<QRgb*>(pixel + static_cast<qsizetype>(y) * zeile)[x] = farbe;
   }
 }
 
