@@ -45,10 +45,10 @@ int Analyse(BildKontext& k, const std::string& name, Art art) {
   korvane::Bild& anzeige = art == Art::Stabilitaet ? static_cast<korvane::Bild&>(reserven)
                            : art == Art::Frequenz  ? static_cast<korvane::Bild&>(frequenz)
                                                    : kennwerte;
-  if (!anzeige.Zeichnen(b)) return 3;
+  if (!anzeige.Erstellen(b)) return 3;
   if (!bild) return 0;
   s.Neuzeichnen_nach_Anzeige = false;
-  return (bode ? ZeichneBode(b) : zeit.Zeichnen(b)) ? 0 : 3;
+  return (bode ? Bodebild().Erstellen(b) : zeit.Erstellen(b)) ? 0 : 3;
 }
 
 int Stabilitaet(BildKontext& k) {

@@ -27,7 +27,7 @@ int Anzeigen(BildKontext& k, const char* name, korvane::Bild& bild, bool zeit) {
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext kontext{s, plot, k.leinwand, farben, k.meldungen};
-  return bild.Zeichnen(kontext) ? 0 : 3;
+  return bild.Erstellen(kontext) ? 0 : 3;
 }
 
 int Zeitterme(BildKontext& k) {

@@ -47,7 +47,7 @@ int Bode(BildKontext& k) {
 
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!ZeichneBode(bild)) return 3;
+  if (!Bodebild().Erstellen(bild)) return 3;
   // The polygon is switched on as the window's button does it: the exact picture comes first, and
   // with several curves or complex roots the refusal box is shown and the exact curves stay.
   if (polygon && !BodePolygonUmschalten(bild) && bild.plot.Polygonzug) return 3;

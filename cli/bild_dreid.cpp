@@ -27,7 +27,7 @@ int DreiD(BildKontext& k) {
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
   Dreidbild dreid;
-  return dreid.Zeichnen(bild) ? 0 : 3;
+  return dreid.Erstellen(bild) ? 0 : 3;
 }
 
 Bild reg(

@@ -51,13 +51,19 @@ int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zei
 }
 
 int PnPlan(BildKontext& k) {
-  return Ebenenbild(k, "pnplan", false, &ZeichnePNPlan, &NaechsterPNPlan);
+  return Ebenenbild(
+      k, "pnplan", false, [](TBildKontext& b) { return PnPlanbild().Erstellen(b); },
+      &NaechsterPNPlan);
 }
 int Ortskurve(BildKontext& k) {
-  return Ebenenbild(k, "ortskurve", true, &ZeichneOrtskurve, &NaechsteOrtskurve);
+  return Ebenenbild(
+      k, "ortskurve", true, [](TBildKontext& b) { return Ortskurvenbild().Erstellen(b); },
+      &NaechsteOrtskurve);
 }
 int Nichols(BildKontext& k) {
-  return Ebenenbild(k, "nichols", true, &ZeichneNichols, &NaechsterNicholsverlauf);
+  return Ebenenbild(
+      k, "nichols", true, [](TBildKontext& b) { return Nicholsbild().Erstellen(b); },
+      &NaechsterNicholsverlauf);
 }
 
 Bild pnplan("pnplan",

@@ -34,7 +34,7 @@ int Wurzelort(BildKontext& k) {
   TPlotZustand plot;
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  return ZeichneWurzelort(bild) ? 0 : 3;
+  return Wurzelortbild().Erstellen(bild) ? 0 : 3;
 }
 
 Bild wok("wok",

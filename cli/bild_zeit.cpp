@@ -118,7 +118,7 @@ int Zeit(BildKontext& k) {
 
   const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!ZeichneZeitverlauf(bild)) return 3;
+  if (!Zeitbild().Erstellen(bild)) return 3;
   const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
   const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
   for (int kurve = 2; kurve <= bis; ++kurve) {

@@ -315,17 +315,15 @@ void Wertebereich(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme, 
 
 }  // namespace
 
-bool ZeichneBode(TBildKontext& k) {
+bool Bodebild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
   s.KurvenGezeichnet = 1;
   s.Ansicht = Ansicht::Bode;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
-  if (!FrequenzRechnung(s, true, k.plot.Polygonzug, k.meldungen, k.optionen)) return false;
-  BodeZeichnen(k);
-  return true;
+  return FrequenzRechnung(s, true, k.plot.Polygonzug, k.meldungen, k.optionen);
 }
 
-void BodeZeichnen(TBildKontext& k) {
+void Bodebild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
@@ -463,7 +461,7 @@ bool BodePolygonUmschalten(TBildKontext& k) {
     return false;
   }
   k.plot.Polygonzug = !k.plot.Polygonzug;
-  return ZeichneBode(k);
+  return Bodebild().Erstellen(k);
 }
 
 // ---- the picture ---------------------------------------------------------------
@@ -480,10 +478,6 @@ TAuftrag Frequenzbild::Knopf(TBildKontext& k, int knopf) {
 void Bodebild::Vorbereiten(TBildKontext& k, int) {
   k.plot.Polygonzug = false;
   k.plot.Reservenmarken = false;
-}
-
-bool Bodebild::Zeichnen(TBildKontext& k) {
-  return ZeichneBode(k);
 }
 
 void Bodebild::ZeichneKurve(TBildKontext& k, int kurve) {

@@ -37,14 +37,6 @@ struct TRaster {
 TRaster BetragsRaster(long double min, long double max);
 TRaster PhasenRaster(long double min, long double max);
 
-// Computes the curves (the frequency pipeline, exact or polygon as `plot.Polygonzug` says) and
-// draws the picture with its first curve, or all curves and envelopes during a Monte-Carlo run.
-// False when the calculation failed: nothing is drawn.
-bool ZeichneBode(TBildKontext& k);
-
-// The drawing half of ZeichneBode, from the curves in the store.
-void BodeZeichnen(TBildKontext& k);
-
 // Draws magnitude and phase of curve `kurve` into the existing picture, and the status text.
 void NaechsterBodeverlauf(TBildKontext& k, int kurve);
 
@@ -64,7 +56,10 @@ class Bodebild : public Bild {
  public:
   // A menu command starts with the exact curves.
   void Vorbereiten(TBildKontext& k, int signal) override;
-  bool Zeichnen(TBildKontext& k) override;
+  // The curves: the frequency pipeline, exact or polygon as `plot.Polygonzug` says.
+  bool Rechnen(TBildKontext& k) override;
+  // The picture with its first curve, or all curves and envelopes during a Monte-Carlo run.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
 };

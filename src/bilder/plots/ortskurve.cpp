@@ -161,15 +161,12 @@ void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
 
 // ---- the Nyquist plot -------------------------------------------------------------
 
-bool ZeichneEbenenbild(TBildKontext& k, Ansicht ansicht, bool inDezibel,
-                       void (*zeichnen)(TBildKontext&)) {
+bool EbenenbildRechnen(TBildKontext& k, Ansicht ansicht, bool inDezibel) {
   Sitzung& s = k.s;
   s.KurvenGezeichnet = 1;
   s.Ansicht = ansicht;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
-  if (!FrequenzRechnung(s, inDezibel, false, k.meldungen, k.optionen)) return false;
-  zeichnen(k);
-  return true;
+  return FrequenzRechnung(s, inDezibel, false, k.meldungen, k.optionen);
 }
 
 int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1) {
@@ -185,11 +182,11 @@ int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, co
   return std::clamp(s.ergebnis.frequenzgitter.anzahl, 1, TKurvenSpeicher::LetzterPunkt);
 }
 
-bool ZeichneOrtskurve(TBildKontext& k) {
-  return ZeichneEbenenbild(k, Ansicht::Ortskurve, false, &OrtskurveZeichnen);
+bool Ortskurvenbild::Rechnen(TBildKontext& k) {
+  return EbenenbildRechnen(k, Ansicht::Ortskurve, false);
 }
 
-void OrtskurveZeichnen(TBildKontext& k) {
+void Ortskurvenbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
@@ -271,10 +268,6 @@ void OrtskurveZeichnen(TBildKontext& k) {
 void NaechsteOrtskurve(TBildKontext& k, int kurve) {
   ZeichneEbenenKurve(k, kurve, TKurvenSpeicher::BetragZeile(kurve),
                      TKurvenSpeicher::PhasenZeile(kurve));
-}
-
-bool Ortskurvenbild::Zeichnen(TBildKontext& k) {
-  return ZeichneOrtskurve(k);
 }
 
 void Ortskurvenbild::ZeichneKurve(TBildKontext& k, int kurve) {

@@ -53,25 +53,23 @@ void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1,
 // cleared field with the second bar. Returns the number of frequency points to draw.
 int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1);
 
-// Computes the frequency response for the view (magnitude in dB or real parts) and draws it with
-// `zeichnen`. False when the calculation failed: nothing is drawn.
-bool ZeichneEbenenbild(TBildKontext& k, Ansicht ansicht, bool inDezibel,
-                       void (*zeichnen)(TBildKontext&));
+// The computing half of the Nyquist plot and the Nichols diagram: the frequency response for the
+// view (magnitude in dB or real parts). False when the calculation failed.
+bool EbenenbildRechnen(TBildKontext& k, Ansicht ansicht, bool inDezibel);
 
 // Draws curve `kurve` of the store as (x row, y row) pairs into the field with its start marker,
 // and the status text.
 void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile);
 
-// Computes the real and imaginary parts and draws the picture with curve 1. False when the
-// calculation failed: nothing is drawn.
-bool ZeichneOrtskurve(TBildKontext& k);
-// The drawing half of ZeichneOrtskurve, from the curves in the store.
-void OrtskurveZeichnen(TBildKontext& k);
+// Draws curve `kurve` of the store into the Nyquist plot on screen, and the status text.
 void NaechsteOrtskurve(TBildKontext& k, int kurve);
 
 class Ortskurvenbild : public Frequenzbild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  // The real and imaginary parts.
+  bool Rechnen(TBildKontext& k) override;
+  // The picture with curve 1.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
 };
 

@@ -41,7 +41,7 @@ class Anzeigen : public ::testing::Test {
   }
   bool Zeige(Bild& b) {
     TBildKontext k = Kontext();
-    return b.Zeichnen(k);
+    return b.Erstellen(k);
   }
   const Zeichenschritt* Text(const std::string& text, int x, int y) const {
     const Zeichenschritt* gefunden = nullptr;
@@ -115,7 +115,7 @@ TEST_F(Anzeigen, UebertragungsfunktionPT1) {
   // lines below the strips are gone) and in a saved picture (nothing of the display is left
   // under the option panel, in the pixels or in the vector trace).
   TBildKontext bode = Kontext();
-  ASSERT_TRUE(Bildtafel().Fuer(Ansicht::Bode)->Zeichnen(bode));
+  ASSERT_TRUE(Bildtafel().Fuer(Ansicht::Bode)->Erstellen(bode));
   for (int y : {583, 651, 660, 690, 739})
     for (int x : {358, 359, 360}) EXPECT_EQ(lw.Pixel(x, y), farben.hintergrund) << x << "," << y;
   for (int y = 49; y < 583; y += 3)

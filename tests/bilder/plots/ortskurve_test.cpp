@@ -77,7 +77,7 @@ class Ebenenbild : public ::testing::Test {
     TBildKontext k = Kontext();
     Bild* b = Bildtafel().Fuer(a);
     b->Vorbereiten(k, 0);
-    return b->Zeichnen(k);
+    return b->Erstellen(k);
   }
   TAuftrag Klick() {
     TBildKontext k = Kontext();

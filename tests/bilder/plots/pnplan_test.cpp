@@ -157,7 +157,7 @@ class PnPlan : public ::testing::Test {
   TBildKontext Kontext() { return {s, plot, lw, farben, meldungen}; }
   bool Zeichnen() {
     TBildKontext k = Kontext();
-    return Bildtafel().Fuer(Ansicht::PnPlan)->Zeichnen(k);
+    return Bildtafel().Fuer(Ansicht::PnPlan)->Erstellen(k);
   }
   // A status-bar click through the table, carried out as the window does.
   TAuftrag Klick() {
@@ -393,7 +393,7 @@ TEST_F(PnPlan, VierPlaeneDurchKlicksUndNurVarParameterDanach) {
   // A Bode picture before leaves cursor and "Stabilitäts-Tests" states that must not come back.
   {
     TBildKontext k = Kontext();
-    ASSERT_TRUE(ZeichneBode(k));
+    ASSERT_TRUE(Bodebild().Erstellen(k));
   }
   ASSERT_TRUE(Zeichnen());
   EXPECT_EQ(s.KurvenAnzahl, 4);

@@ -33,7 +33,7 @@ class WurzelortBild : public ::testing::Test {
   }
   bool Zeichnen() {
     TBildKontext k{s, plot, lw, farben, meldungen};
-    return Bildtafel().Fuer(Ansicht::Wurzelort)->Zeichnen(k);
+    return Bildtafel().Fuer(Ansicht::Wurzelort)->Erstellen(k);
   }
   int Texte(const std::string& text) const {
     int n = 0;
