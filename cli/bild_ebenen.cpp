@@ -1,24 +1,14 @@
 // The pole-zero plan, the Nyquist plot and the Nichols diagram as pictures of korvane-cli render.
-#include <algorithm>
-#include <cstdlib>
-
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/nichols.h"
-#include "bilder/plots/ortskurve.h"
-#include "bilder/plots/pnplan.h"
 
 namespace korvane::cli {
 
 namespace {
 
-using Zeichner = bool (*)(TBildKontext&);
-using Kurvenzeichner = void (*)(TBildKontext&, int);
-
 // [DATEI] [--hz] [--kurve K]; --hz only where the picture has a frequency axis.
-int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zeichne,
-               Kurvenzeichner naechste) {
+int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Ansicht ansicht) {
   Sitzung& s = k.sitzung;
   std::string datei;
   int kurven = 0;
@@ -38,32 +28,17 @@ int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zei
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
 
   TPlotZustand plot;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!zeichne(bild)) return 3;
-  const int alle = std::abs(s.KurvenAnzahl);
-  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
-  for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
-    naechste(bild, kurve);
-  }
-  return 0;
+  return Tafelbild(k, plot).Zeichne(ansicht, kurven);
 }
 
 int PnPlan(BildKontext& k) {
-  return Ebenenbild(
-      k, "pnplan", false, [](TBildKontext& b) { return PnPlanbild().Erstellen(b); },
-      &NaechsterPNPlan);
+  return Ebenenbild(k, "pnplan", false, Ansicht::PnPlan);
 }
 int Ortskurve(BildKontext& k) {
-  return Ebenenbild(
-      k, "ortskurve", true, [](TBildKontext& b) { return Ortskurvenbild().Erstellen(b); },
-      &NaechsteOrtskurve);
+  return Ebenenbild(k, "ortskurve", true, Ansicht::Ortskurve);
 }
 int Nichols(BildKontext& k) {
-  return Ebenenbild(
-      k, "nichols", true, [](TBildKontext& b) { return Nicholsbild().Erstellen(b); },
-      &NaechsterNicholsverlauf);
+  return Ebenenbild(k, "nichols", true, Ansicht::Nichols);
 }
 
 Bild pnplan("pnplan",

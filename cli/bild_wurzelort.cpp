@@ -2,7 +2,6 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/wurzelortbild.h"
 #include "ortsparameter.h"
 
 namespace korvane::cli {
@@ -32,9 +31,7 @@ int Wurzelort(BildKontext& k) {
     if (!f.empty()) return Falsch("render wok: " + f);
   }
   TPlotZustand plot;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  return Wurzelortbild().Erstellen(bild) ? 0 : 3;
+  return Tafelbild(k, plot).Zeichne(Ansicht::Wurzelort);
 }
 
 Bild wok("wok",

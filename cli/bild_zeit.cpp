@@ -1,13 +1,11 @@
 // The time-response plot as a picture of korvane-cli render.
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/zeitverlauf.h"
 #include "core/model/bereichsregeln.h"
 #include "core/plattform/zahltext.h"
 #include "rechenargumente.h"
@@ -116,16 +114,7 @@ int Zeit(BildKontext& k) {
     MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
   }
 
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!Zeitbild().Erstellen(bild)) return 3;
-  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
-  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
-  for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
-    NaechsterZeitverlauf(bild, kurve);
-  }
-  return 0;
+  return Tafelbild(k, plot).Zeichne(Ansicht::Zeit, kurven);
 }
 
 Bild reg("zeit",
