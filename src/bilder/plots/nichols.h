@@ -3,10 +3,10 @@
 // critical point (−180°, 0 dB) marked. Field, text block and option panel as in the Nyquist plot,
 // grid steps as in the Bode diagram.
 
-#include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
-#include "bilder/plots/bode.h"
-#include "bilder/plots/ortskurve.h"
+#include "bilder/plots/ebenenbild.h"
+#include "bilder/plots/frequenzbild.h"
+#include "bilder/plots/frequenzraster.h"
 
 namespace korvane {
 
