@@ -53,21 +53,23 @@ int Kennwerte(BildKontext& k) {
   return Analyse(k, "kennwerte", Art::Kennwerte);
 }
 
-Bild regStabilitaet("stabilitaet",
-                    "  stabilitaet [DATEI] [--bild]\n"
-                    "                   Anzeige der Stabilitaets-Tests; --bild: das Bode-Diagramm\n"
-                    "                   mit den Durchtritten",
-                    &Stabilitaet);
-Bild regFrequenzkennwerte("frequenzkennwerte",
-                          "  frequenzkennwerte [DATEI] [--bild]\n"
-                          "                   Anzeige der Frequenz-Kennwerte (M r, OMEGA b, M s);\n"
-                          "                   --bild: das Bode-Diagramm",
-                          &Frequenzkennwerte);
-Bild regKennwerte("kennwerte",
-                  "  kennwerte [DATEI] [--bild]\n"
-                  "                   Anzeige der Kennwerte der Sprungantwort; --bild: die\n"
-                  "                   Sprungantwort mit ihren Marken",
-                  &Kennwerte);
+RenderBild regStabilitaet(
+    "stabilitaet",
+    "  stabilitaet [DATEI] [--bild]\n"
+    "                   Anzeige der Stabilitaets-Tests; --bild: das Bode-Diagramm\n"
+    "                   mit den Durchtritten",
+    &Stabilitaet);
+RenderBild regFrequenzkennwerte(
+    "frequenzkennwerte",
+    "  frequenzkennwerte [DATEI] [--bild]\n"
+    "                   Anzeige der Frequenz-Kennwerte (M r, OMEGA b, M s);\n"
+    "                   --bild: das Bode-Diagramm",
+    &Frequenzkennwerte);
+RenderBild regKennwerte("kennwerte",
+                        "  kennwerte [DATEI] [--bild]\n"
+                        "                   Anzeige der Kennwerte der Sprungantwort; --bild: die\n"
+                        "                   Sprungantwort mit ihren Marken",
+                        &Kennwerte);
 
 }  // namespace
 

@@ -37,15 +37,17 @@ int Uebertragung(BildKontext& k) {
   return Anzeigen(k, "uefkt", Anzeige::Uebertragungsfunktion, false);
 }
 
-Bild reg1("zeitterme",
-          "  zeitterme [DATEI] [impuls|sprung|rampe]\n"
-          "                   Bestandteile der Zeitfunktion (Vorgabe: Sprungantwort)",
-          &Zeitterme);
-Bild reg2("partialbrueche",
-          "  partialbrueche [DATEI] [impuls|sprung|rampe]\n"
-          "                   Partialbruchzerlegung der Bildfunktion (Vorgabe: Sprungantwort)",
-          &Partialbrueche);
-Bild reg3("uefkt", "  uefkt [DATEI]    G(s) bzw. A(s) in Summen- und Produktform", &Uebertragung);
+RenderBild reg1("zeitterme",
+                "  zeitterme [DATEI] [impuls|sprung|rampe]\n"
+                "                   Bestandteile der Zeitfunktion (Vorgabe: Sprungantwort)",
+                &Zeitterme);
+RenderBild reg2(
+    "partialbrueche",
+    "  partialbrueche [DATEI] [impuls|sprung|rampe]\n"
+    "                   Partialbruchzerlegung der Bildfunktion (Vorgabe: Sprungantwort)",
+    &Partialbrueche);
+RenderBild reg3("uefkt", "  uefkt [DATEI]    G(s) bzw. A(s) in Summen- und Produktform",
+                &Uebertragung);
 
 }  // namespace
 

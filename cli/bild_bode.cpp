@@ -53,12 +53,13 @@ int Bode(BildKontext& k) {
   return 0;
 }
 
-Bild reg("bode",
-         "  bode [DATEI] [--polygon] [--hz] [--kurve K] [--montecarlo N,TOL]\n"
-         "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-         "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz;\n"
-         "                   Monte-Carlo-Analyse wie im Fenster",
-         &Bode);
+RenderBild reg(
+    "bode",
+    "  bode [DATEI] [--polygon] [--hz] [--kurve K] [--montecarlo N,TOL]\n"
+    "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz;\n"
+    "                   Monte-Carlo-Analyse wie im Fenster",
+    &Bode);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ int DreiD(BildKontext& k) {
   return Tafelbild(k, plot).Zeichne(Ansicht::DreiD);
 }
 
-Bild reg(
+RenderBild reg(
     "dreid",
     "  dreid [DATEI] [--linear] [--sichtbar]\n"
     "                   3-D-Bild von |G(s)| des Datensatzes DATEI (sonst des Start-Datensatzes);\n"

@@ -41,21 +41,24 @@ int Nichols(BildKontext& k) {
   return Ebenenbild(k, "nichols", true, Ansicht::Nichols);
 }
 
-Bild pnplan("pnplan",
-            "  pnplan [DATEI] [--kurve K]\n"
-            "                   Plan der Pol- und Nullstellen des Datensatzes DATEI (sonst des\n"
-            "                   Start-Datensatzes), Plaene 1..K (Vorgabe alle)",
-            &PnPlan);
-Bild ortskurve("ortskurve",
-               "  ortskurve [DATEI] [--hz] [--kurve K]\n"
-               "                   Ortskurve des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-               "                   Kurven 1..K (Vorgabe alle); Frequenz in Hz",
-               &Ortskurve);
-Bild nichols("nichols",
-             "  nichols [DATEI] [--hz] [--kurve K]\n"
-             "                   Nichols-Diagramm des Datensatzes DATEI (sonst des\n"
-             "                   Start-Datensatzes), Kurven 1..K (Vorgabe alle); Frequenz in Hz",
-             &Nichols);
+RenderBild pnplan(
+    "pnplan",
+    "  pnplan [DATEI] [--kurve K]\n"
+    "                   Plan der Pol- und Nullstellen des Datensatzes DATEI (sonst des\n"
+    "                   Start-Datensatzes), Plaene 1..K (Vorgabe alle)",
+    &PnPlan);
+RenderBild ortskurve(
+    "ortskurve",
+    "  ortskurve [DATEI] [--hz] [--kurve K]\n"
+    "                   Ortskurve des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); Frequenz in Hz",
+    &Ortskurve);
+RenderBild nichols(
+    "nichols",
+    "  nichols [DATEI] [--hz] [--kurve K]\n"
+    "                   Nichols-Diagramm des Datensatzes DATEI (sonst des\n"
+    "                   Start-Datensatzes), Kurven 1..K (Vorgabe alle); Frequenz in Hz",
+    &Nichols);
 
 }  // namespace
 

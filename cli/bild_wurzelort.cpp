@@ -34,11 +34,12 @@ int Wurzelort(BildKontext& k) {
   return Tafelbild(k, plot).Zeichne(Ansicht::Wurzelort);
 }
 
-Bild wok("wok",
-         "  wok [DATEI] [--param B,P,MIN,MAX[,log]]\n"
-         "                   Wurzelortskurve des Datensatzes DATEI (sonst des Start-Datensatzes)\n"
-         "                   ueber der Verstaerkung oder ueber Parameter P von Block B",
-         &Wurzelort);
+RenderBild wok(
+    "wok",
+    "  wok [DATEI] [--param B,P,MIN,MAX[,log]]\n"
+    "                   Wurzelortskurve des Datensatzes DATEI (sonst des Start-Datensatzes)\n"
+    "                   ueber der Verstaerkung oder ueber Parameter P von Block B",
+    &Wurzelort);
 
 }  // namespace
 

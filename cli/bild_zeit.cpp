@@ -117,13 +117,14 @@ int Zeit(BildKontext& k) {
   return Tafelbild(k, plot).Zeichne(Ansicht::Zeit, kurven);
 }
 
-Bild reg("zeit",
-         "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe] [--montecarlo N,TOL]\n"
-         "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-         "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
-         "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0; --montecarlo mit\n"
-         "                   --input step: Monte-Carlo-Analyse wie im Fenster",
-         &Zeit);
+RenderBild reg(
+    "zeit",
+    "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe] [--montecarlo N,TOL]\n"
+    "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
+    "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0; --montecarlo mit\n"
+    "                   --input step: Monte-Carlo-Analyse wie im Fenster",
+    &Zeit);
 
 }  // namespace
 
