@@ -11,6 +11,7 @@
 #include "bilder/anzeigen/uebertragungsfunktion.h"
 #include "bilder/anzeigen/zeitterme.h"
 #include "bilder/bildtafel/bildtafel.h"
+#include "bilder/zeichenschritte.h"
 #include "core/model/datensatz.h"
 
 namespace korvane {
@@ -57,10 +58,10 @@ class Anzeigen : public ::testing::Test {
     ADD_FAILURE() << "kein Text '" << text << "'";
     return 0;
   }
-  bool HatText(const std::string& teil) const {
-    for (const auto& t : lw.Protokoll())
-      if (t.art == Zeichenschritt::Art::Text && t.text.find(teil) != std::string::npos) return true;
-    return false;
+  ::testing::AssertionResult HatText(const std::string& teil) const {
+    return zeichenschritte::HatText(
+        lw.Protokoll(), "mit '" + teil + "'",
+        [&](const Zeichenschritt& t) { return t.text.find(teil) != std::string::npos; });
   }
 
   Sitzung s;
