@@ -75,9 +75,9 @@ inline ::testing::AssertionResult HatLinie(const std::vector<Zeichenschritt>& sc
 }
 
 // A text for which `passt` holds; `gesucht` says what was sought. The nearest are the texts that
-// share the longest beginning with `gesucht`.
+// share the longest beginning with `vorbild`.
 inline ::testing::AssertionResult HatText(const std::vector<Zeichenschritt>& schritte,
-                                          const std::string& gesucht,
+                                          const std::string& gesucht, const std::string& vorbild,
                                           const std::function<bool(const Zeichenschritt&)>& passt) {
   for (const Zeichenschritt& s : schritte)
     if (s.art == Zeichenschritt::Art::Text && passt(s))
@@ -85,7 +85,7 @@ inline ::testing::AssertionResult HatText(const std::vector<Zeichenschritt>& sch
   return ::testing::AssertionFailure()
          << "kein Text " << gesucht << "; die naechsten gezeichneten:"
          << Naechste(schritte, Zeichenschritt::Art::Text,
-                     [&](const Zeichenschritt& s) { return -GemeinsamerAnfang(s.text, gesucht); });
+                     [&](const Zeichenschritt& s) { return -GemeinsamerAnfang(s.text, vorbild); });
 }
 
 // A text at (x, y); the nearest are the texts nearest to that point.

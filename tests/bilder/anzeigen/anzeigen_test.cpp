@@ -60,7 +60,7 @@ class Anzeigen : public ::testing::Test {
   }
   ::testing::AssertionResult HatText(const std::string& teil) const {
     return zeichenschritte::HatText(
-        lw.Protokoll(), "mit '" + teil + "'",
+        lw.Protokoll(), "mit '" + teil + "'", teil,
         [&](const Zeichenschritt& t) { return t.text.find(teil) != std::string::npos; });
   }
 

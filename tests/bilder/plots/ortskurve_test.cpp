@@ -92,7 +92,7 @@ class Ebenenbild : public ::testing::Test {
     return nullptr;
   }
   ::testing::AssertionResult TextIrgendwo(const std::string& text) const {
-    return zeichenschritte::HatText(lw.Protokoll(), "'" + text + "'",
+    return zeichenschritte::HatText(lw.Protokoll(), "'" + text + "'", text,
                                     [&](const Zeichenschritt& t) { return t.text == text; });
   }
   // Columns of the vertical lines over the whole field height and rows of the horizontal ones

@@ -44,7 +44,7 @@ class WurzelortBild : public ::testing::Test {
   }
   ::testing::AssertionResult TextBeginnt(const std::string& anfang) const {
     return zeichenschritte::HatText(
-        lw.Protokoll(), "mit Anfang '" + anfang + "'",
+        lw.Protokoll(), "mit Anfang '" + anfang + "'", anfang,
         [&](const Zeichenschritt& z) { return z.text.rfind(anfang, 0) == 0; });
   }
   int Linien(Farbe farbe, int breite, StiftStil stil) const {
