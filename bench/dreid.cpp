@@ -48,7 +48,7 @@ void Zeichne3DGrad6(benchmark::State& state) {
   Dreidbild bild;
   for (auto _ : state) {
     TBildKontext k{s, plot, lw, farben, meldungen};
-    benchmark::DoNotOptimize(bild.Zeichnen(k));
+    benchmark::DoNotOptimize(bild.Erstellen(k));
   }
 }
 BENCHMARK(Zeichne3DGrad6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

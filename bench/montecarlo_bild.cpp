@@ -33,8 +33,7 @@ std::unique_ptr<Sitzung> PidPt2() {
   return s;
 }
 
-template <bool (*Zeichne)(TBildKontext&)>
-void MonteCarloBild(benchmark::State& state, int signal) {
+void MonteCarloBild(benchmark::State& state, Bild&& bild, int signal) {
   auto s = PidPt2();
   MeldungsProtokoll m;
   Leinwand lw;
@@ -42,16 +41,16 @@ void MonteCarloBild(benchmark::State& state, int signal) {
   plot.Zeitverlauf_Art = signal;
   const TFarbschema farben = Farbschema(false, true);
   TBildKontext k{*s, plot, lw, farben, m};
-  for (auto _ : state) benchmark::DoNotOptimize(Zeichne(k));
+  for (auto _ : state) benchmark::DoNotOptimize(bild.Erstellen(k));
 }
 
 void BM_MonteCarlo500_SprungBild_PidPt2(benchmark::State& state) {
-  MonteCarloBild<&ZeichneZeitverlauf>(state, 2);
+  MonteCarloBild(state, Zeitbild(), 2);
 }
 BENCHMARK(BM_MonteCarlo500_SprungBild_PidPt2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MonteCarlo500_BodeBild_PidPt2(benchmark::State& state) {
-  MonteCarloBild<&ZeichneBode>(state, 2);
+  MonteCarloBild(state, Bodebild(), 2);
 }
 BENCHMARK(BM_MonteCarlo500_BodeBild_PidPt2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

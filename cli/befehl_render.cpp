@@ -144,7 +144,7 @@ Befehl reg("render", RENDER_HILFE, &Render);
 
 }  // namespace
 
-Bild::Bild(const char* name, const char* hilfe, BildFunktion f) {
+RenderBild::RenderBild(const char* name, const char* hilfe, BildFunktion f) {
   Bilder()[name] = {hilfe, f};
 }
 

@@ -13,10 +13,12 @@
 //
 //   namespace {
 //   int Zeit(korvane::cli::BildKontext& k) {
-//     ... draw on k.leinwand from k.sitzung; report trouble to k.meldungen ...
+//     ... parse k.argumente; a picture of the table of pictures then draws through
+//     ... Tafelbild (bildargumente.h), anything else on k.leinwand from k.sitzung;
+//     ... report trouble to k.meldungen ...
 //     return 0;  // or korvane::cli::Falsch("...") for a bad picture argument
 //   }
-//   korvane::cli::Bild reg("zeit", "  zeit [--kurven N]   time response ...", &Zeit);
+//   korvane::cli::RenderBild reg("zeit", "  zeit [--kurven N]   time response ...", &Zeit);
 //   }  // namespace
 //
 // Arguments that no registered option takes are handed to the picture in
@@ -54,8 +56,10 @@ struct BildKontext {
 
 using BildFunktion = int (*)(BildKontext& k);
 
-struct Bild {
-  Bild(const char* name, const char* hilfe, BildFunktion f);
+// The registration of a picture under its name (the picture interface of the pictures
+// themselves is korvane::Bild).
+struct RenderBild {
+  RenderBild(const char* name, const char* hilfe, BildFunktion f);
 };
 
 // Returns an error text, or an empty string when the value was taken.

@@ -3,9 +3,6 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/analyseanzeige.h"
-#include "bilder/plots/bode.h"
-#include "bilder/plots/zeitverlauf.h"
 #include "core/ablauf/rechnung.h"
 
 namespace korvane::cli {
@@ -29,26 +26,19 @@ int Analyse(BildKontext& k, const std::string& name, Art art) {
   }
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
 
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
   TPlotZustand plot;
-  TBildKontext b{s, plot, k.leinwand, farben, k.meldungen};
-  Zeitbild zeit;
-  if (bode) {
-    s.Ansicht = Ansicht::Bode;
-  } else {
-    zeit.Vorbereiten(b, static_cast<int>(Signalart::Sprung));
-    s.Ansicht = Ansicht::Zeit;
-  }
-  Stabilitaetsanzeige reserven;
-  Frequenzkennwertanzeige frequenz;
-  Kennwertanzeige kennwerte;
-  korvane::Bild& anzeige = art == Art::Stabilitaet ? static_cast<korvane::Bild&>(reserven)
-                           : art == Art::Frequenz  ? static_cast<korvane::Bild&>(frequenz)
-                                                   : kennwerte;
-  if (!anzeige.Zeichnen(b)) return 3;
+  Tafelbild b(k, plot);
+  // The display is shown over its picture, as the picture's button shows it.
+  const Ansicht unter = bode ? Ansicht::Bode : Ansicht::Zeit;
+  if (!bode) b.tafel.Fuer(unter)->Vorbereiten(b.kontext, static_cast<int>(Signalart::Sprung));
+  s.Ansicht = unter;
+  const Anzeige anzeige = art == Art::Stabilitaet ? Anzeige::Stabilitaet
+                          : art == Art::Frequenz  ? Anzeige::Frequenzkennwerte
+                                                  : Anzeige::Kennwerte;
+  if (int status = b.Zeichne(anzeige)) return status;
   if (!bild) return 0;
   s.Neuzeichnen_nach_Anzeige = false;
-  return (bode ? ZeichneBode(b) : zeit.Zeichnen(b)) ? 0 : 3;
+  return b.Zeichne(unter);
 }
 
 int Stabilitaet(BildKontext& k) {
@@ -63,21 +53,23 @@ int Kennwerte(BildKontext& k) {
   return Analyse(k, "kennwerte", Art::Kennwerte);
 }
 
-Bild regStabilitaet("stabilitaet",
-                    "  stabilitaet [DATEI] [--bild]\n"
-                    "                   Anzeige der Stabilitaets-Tests; --bild: das Bode-Diagramm\n"
-                    "                   mit den Durchtritten",
-                    &Stabilitaet);
-Bild regFrequenzkennwerte("frequenzkennwerte",
-                          "  frequenzkennwerte [DATEI] [--bild]\n"
-                          "                   Anzeige der Frequenz-Kennwerte (M r, OMEGA b, M s);\n"
-                          "                   --bild: das Bode-Diagramm",
-                          &Frequenzkennwerte);
-Bild regKennwerte("kennwerte",
-                  "  kennwerte [DATEI] [--bild]\n"
-                  "                   Anzeige der Kennwerte der Sprungantwort; --bild: die\n"
-                  "                   Sprungantwort mit ihren Marken",
-                  &Kennwerte);
+RenderBild regStabilitaet(
+    "stabilitaet",
+    "  stabilitaet [DATEI] [--bild]\n"
+    "                   Anzeige der Stabilitaets-Tests; --bild: das Bode-Diagramm\n"
+    "                   mit den Durchtritten",
+    &Stabilitaet);
+RenderBild regFrequenzkennwerte(
+    "frequenzkennwerte",
+    "  frequenzkennwerte [DATEI] [--bild]\n"
+    "                   Anzeige der Frequenz-Kennwerte (M r, OMEGA b, M s);\n"
+    "                   --bild: das Bode-Diagramm",
+    &Frequenzkennwerte);
+RenderBild regKennwerte("kennwerte",
+                        "  kennwerte [DATEI] [--bild]\n"
+                        "                   Anzeige der Kennwerte der Sprungantwort; --bild: die\n"
+                        "                   Sprungantwort mit ihren Marken",
+                        &Kennwerte);
 
 }  // namespace
 

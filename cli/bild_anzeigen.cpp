@@ -2,16 +2,15 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/anzeigen/partialbrueche.h"
-#include "bilder/anzeigen/uebertragungsfunktion.h"
-#include "bilder/anzeigen/zeitterme.h"
 
 namespace korvane::cli {
 
 namespace {
 
-// [DATEI] and, for the time displays, the input: impuls, sprung (default) or rampe.
-int Anzeigen(BildKontext& k, const char* name, korvane::Bild& bild, bool zeit) {
+// [DATEI] and, for the time displays, the input: impuls, sprung (default) or rampe. A time
+// display is drawn as the row of its `Ansicht`, the transfer function as a text display.
+template <typename Zeile>
+int Anzeigen(BildKontext& k, const char* name, Zeile zeile, bool zeit) {
   Sitzung& s = k.sitzung;
   TPlotZustand plot;
   std::string datei;
@@ -25,33 +24,30 @@ int Anzeigen(BildKontext& k, const char* name, korvane::Bild& bild, bool zeit) {
     }
   }
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext kontext{s, plot, k.leinwand, farben, k.meldungen};
-  return bild.Zeichnen(kontext) ? 0 : 3;
+  return Tafelbild(k, plot).Zeichne(zeile);
 }
 
 int Zeitterme(BildKontext& k) {
-  Zeittermbild b;
-  return Anzeigen(k, "zeitterme", b, true);
+  return Anzeigen(k, "zeitterme", Ansicht::Zeitterme, true);
 }
 int Partialbrueche(BildKontext& k) {
-  Partialbruchbild b;
-  return Anzeigen(k, "partialbrueche", b, true);
+  return Anzeigen(k, "partialbrueche", Ansicht::Partialbrueche, true);
 }
 int Uebertragung(BildKontext& k) {
-  Uebertragungsbild b;
-  return Anzeigen(k, "uefkt", b, false);
+  return Anzeigen(k, "uefkt", Anzeige::Uebertragungsfunktion, false);
 }
 
-Bild reg1("zeitterme",
-          "  zeitterme [DATEI] [impuls|sprung|rampe]\n"
-          "                   Bestandteile der Zeitfunktion (Vorgabe: Sprungantwort)",
-          &Zeitterme);
-Bild reg2("partialbrueche",
-          "  partialbrueche [DATEI] [impuls|sprung|rampe]\n"
-          "                   Partialbruchzerlegung der Bildfunktion (Vorgabe: Sprungantwort)",
-          &Partialbrueche);
-Bild reg3("uefkt", "  uefkt [DATEI]    G(s) bzw. A(s) in Summen- und Produktform", &Uebertragung);
+RenderBild reg1("zeitterme",
+                "  zeitterme [DATEI] [impuls|sprung|rampe]\n"
+                "                   Bestandteile der Zeitfunktion (Vorgabe: Sprungantwort)",
+                &Zeitterme);
+RenderBild reg2(
+    "partialbrueche",
+    "  partialbrueche [DATEI] [impuls|sprung|rampe]\n"
+    "                   Partialbruchzerlegung der Bildfunktion (Vorgabe: Sprungantwort)",
+    &Partialbrueche);
+RenderBild reg3("uefkt", "  uefkt [DATEI]    G(s) bzw. A(s) in Summen- und Produktform",
+                &Uebertragung);
 
 }  // namespace
 

@@ -18,10 +18,11 @@ int Teilfunktionen(korvane::cli::BildKontext& k) {
   return 0;
 }
 
-korvane::cli::Bild regBlockbild("blockbild", "  blockbild        das Blockbild des Regelkreises",
-                                &Blockbild);
-korvane::cli::Bild regTeilfunktionen("teilfunktionen",
-                                     "  teilfunktionen   die Anzeige der aktuellen Teilfunktionen",
-                                     &Teilfunktionen);
+korvane::cli::RenderBild regBlockbild("blockbild",
+                                      "  blockbild        das Blockbild des Regelkreises",
+                                      &Blockbild);
+korvane::cli::RenderBild regTeilfunktionen(
+    "teilfunktionen", "  teilfunktionen   die Anzeige der aktuellen Teilfunktionen",
+    &Teilfunktionen);
 
 }  // namespace

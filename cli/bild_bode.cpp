@@ -1,10 +1,7 @@
 // The Bode diagram as a picture of korvane-cli render.
-#include <cstdlib>
-
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/bode.h"
 #include "rechenargumente.h"
 
 namespace korvane::cli {
@@ -45,27 +42,24 @@ int Bode(BildKontext& k) {
     MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
   }
 
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!ZeichneBode(bild)) return 3;
+  Tafelbild bild(k, plot);
+  if (!bild.tafel.Erstellen(bild.kontext, Ansicht::Bode)) return 3;
   // The polygon is switched on as the window's button does it: the exact picture comes first, and
   // with several curves or complex roots the refusal box is shown and the exact curves stay.
-  if (polygon && !BodePolygonUmschalten(bild) && bild.plot.Polygonzug) return 3;
-  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
-  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
-  for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
-    NaechsterBodeverlauf(bild, kurve);
-  }
+  if (polygon && bild.tafel.Optionsknopf(bild.kontext, OK_BFKT5).art == AuftragArt::Nichts &&
+      plot.Polygonzug)
+    return 3;
+  bild.tafel.WeitereKurven(bild.kontext, kurven);
   return 0;
 }
 
-Bild reg("bode",
-         "  bode [DATEI] [--polygon] [--hz] [--kurve K] [--montecarlo N,TOL]\n"
-         "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-         "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz;\n"
-         "                   Monte-Carlo-Analyse wie im Fenster",
-         &Bode);
+RenderBild reg(
+    "bode",
+    "  bode [DATEI] [--polygon] [--hz] [--kurve K] [--montecarlo N,TOL]\n"
+    "                   Bode-Diagramm des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); Polygonzug-Naeherung, Achse in Hz;\n"
+    "                   Monte-Carlo-Analyse wie im Fenster",
+    &Bode);
 
 }  // namespace
 

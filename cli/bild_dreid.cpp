@@ -2,7 +2,6 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/anzeigen/dreid.h"
 
 namespace korvane::cli {
 
@@ -24,13 +23,10 @@ int DreiD(BildKontext& k) {
     }
   }
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  Dreidbild dreid;
-  return dreid.Zeichnen(bild) ? 0 : 3;
+  return Tafelbild(k, plot).Zeichne(Ansicht::DreiD);
 }
 
-Bild reg(
+RenderBild reg(
     "dreid",
     "  dreid [DATEI] [--linear] [--sichtbar]\n"
     "                   3-D-Bild von |G(s)| des Datensatzes DATEI (sonst des Start-Datensatzes);\n"

@@ -1,24 +1,14 @@
 // The pole-zero plan, the Nyquist plot and the Nichols diagram as pictures of korvane-cli render.
-#include <algorithm>
-#include <cstdlib>
-
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/nichols.h"
-#include "bilder/plots/ortskurve.h"
-#include "bilder/plots/pnplan.h"
 
 namespace korvane::cli {
 
 namespace {
 
-using Zeichner = bool (*)(TBildKontext&);
-using Kurvenzeichner = void (*)(TBildKontext&, int);
-
 // [DATEI] [--hz] [--kurve K]; --hz only where the picture has a frequency axis.
-int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zeichne,
-               Kurvenzeichner naechste) {
+int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Ansicht ansicht) {
   Sitzung& s = k.sitzung;
   std::string datei;
   int kurven = 0;
@@ -38,43 +28,37 @@ int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zei
   if (!datei.empty() && !LiesBildDatensatz(datei, s, k.meldungen)) return 2;
 
   TPlotZustand plot;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!zeichne(bild)) return 3;
-  const int alle = std::abs(s.KurvenAnzahl);
-  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
-  for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
-    naechste(bild, kurve);
-  }
-  return 0;
+  return Tafelbild(k, plot).Zeichne(ansicht, kurven);
 }
 
 int PnPlan(BildKontext& k) {
-  return Ebenenbild(k, "pnplan", false, &ZeichnePNPlan, &NaechsterPNPlan);
+  return Ebenenbild(k, "pnplan", false, Ansicht::PnPlan);
 }
 int Ortskurve(BildKontext& k) {
-  return Ebenenbild(k, "ortskurve", true, &ZeichneOrtskurve, &NaechsteOrtskurve);
+  return Ebenenbild(k, "ortskurve", true, Ansicht::Ortskurve);
 }
 int Nichols(BildKontext& k) {
-  return Ebenenbild(k, "nichols", true, &ZeichneNichols, &NaechsterNicholsverlauf);
+  return Ebenenbild(k, "nichols", true, Ansicht::Nichols);
 }
 
-Bild pnplan("pnplan",
-            "  pnplan [DATEI] [--kurve K]\n"
-            "                   Plan der Pol- und Nullstellen des Datensatzes DATEI (sonst des\n"
-            "                   Start-Datensatzes), Plaene 1..K (Vorgabe alle)",
-            &PnPlan);
-Bild ortskurve("ortskurve",
-               "  ortskurve [DATEI] [--hz] [--kurve K]\n"
-               "                   Ortskurve des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-               "                   Kurven 1..K (Vorgabe alle); Frequenz in Hz",
-               &Ortskurve);
-Bild nichols("nichols",
-             "  nichols [DATEI] [--hz] [--kurve K]\n"
-             "                   Nichols-Diagramm des Datensatzes DATEI (sonst des\n"
-             "                   Start-Datensatzes), Kurven 1..K (Vorgabe alle); Frequenz in Hz",
-             &Nichols);
+RenderBild pnplan(
+    "pnplan",
+    "  pnplan [DATEI] [--kurve K]\n"
+    "                   Plan der Pol- und Nullstellen des Datensatzes DATEI (sonst des\n"
+    "                   Start-Datensatzes), Plaene 1..K (Vorgabe alle)",
+    &PnPlan);
+RenderBild ortskurve(
+    "ortskurve",
+    "  ortskurve [DATEI] [--hz] [--kurve K]\n"
+    "                   Ortskurve des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); Frequenz in Hz",
+    &Ortskurve);
+RenderBild nichols(
+    "nichols",
+    "  nichols [DATEI] [--hz] [--kurve K]\n"
+    "                   Nichols-Diagramm des Datensatzes DATEI (sonst des\n"
+    "                   Start-Datensatzes), Kurven 1..K (Vorgabe alle); Frequenz in Hz",
+    &Nichols);
 
 }  // namespace
 

@@ -33,7 +33,7 @@ int Umrechnung(korvane::cli::BildKontext& k) {
   return 0;
 }
 
-korvane::cli::Bild reg(
+korvane::cli::RenderBild reg(
     "umrechnung",
     "  umrechnung --num Z0 Z1 ... --den N0 N1 ...\n"
     "                   die Ergebnisseite des Umrechnungsfensters fuer F(s) = Z/N",

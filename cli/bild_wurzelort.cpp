@@ -2,7 +2,6 @@
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/wurzelortbild.h"
 #include "ortsparameter.h"
 
 namespace korvane::cli {
@@ -32,16 +31,15 @@ int Wurzelort(BildKontext& k) {
     if (!f.empty()) return Falsch("render wok: " + f);
   }
   TPlotZustand plot;
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  return ZeichneWurzelort(bild) ? 0 : 3;
+  return Tafelbild(k, plot).Zeichne(Ansicht::Wurzelort);
 }
 
-Bild wok("wok",
-         "  wok [DATEI] [--param B,P,MIN,MAX[,log]]\n"
-         "                   Wurzelortskurve des Datensatzes DATEI (sonst des Start-Datensatzes)\n"
-         "                   ueber der Verstaerkung oder ueber Parameter P von Block B",
-         &Wurzelort);
+RenderBild wok(
+    "wok",
+    "  wok [DATEI] [--param B,P,MIN,MAX[,log]]\n"
+    "                   Wurzelortskurve des Datensatzes DATEI (sonst des Start-Datensatzes)\n"
+    "                   ueber der Verstaerkung oder ueber Parameter P von Block B",
+    &Wurzelort);
 
 }  // namespace
 

@@ -1,13 +1,11 @@
 // The time-response plot as a picture of korvane-cli render.
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
 #include "befehl.h"
 #include "bild.h"
 #include "bildargumente.h"
-#include "bilder/plots/zeitverlauf.h"
 #include "core/model/bereichsregeln.h"
 #include "core/plattform/zahltext.h"
 #include "rechenargumente.h"
@@ -116,25 +114,17 @@ int Zeit(BildKontext& k) {
     MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
   }
 
-  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
-  TBildKontext bild{s, plot, k.leinwand, farben, k.meldungen};
-  if (!ZeichneZeitverlauf(bild)) return 3;
-  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
-  const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
-  for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
-    NaechsterZeitverlauf(bild, kurve);
-  }
-  return 0;
+  return Tafelbild(k, plot).Zeichne(Ansicht::Zeit, kurven);
 }
 
-Bild reg("zeit",
-         "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe] [--montecarlo N,TOL]\n"
-         "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
-         "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
-         "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0; --montecarlo mit\n"
-         "                   --input step: Monte-Carlo-Analyse wie im Fenster",
-         &Zeit);
+RenderBild reg(
+    "zeit",
+    "  zeit [DATEI] [--input SIGNAL] [--kurve K] [--teilverlaeufe] [--montecarlo N,TOL]\n"
+    "                   Zeitverlauf des Datensatzes DATEI (sonst des Start-Datensatzes),\n"
+    "                   Kurven 1..K (Vorgabe alle); SIGNAL: impulse (Vorgabe), step, ramp,\n"
+    "                   sine:A,OMEGA,PHI, general:z2,z1,z0,n2,n1,n0; --montecarlo mit\n"
+    "                   --input step: Monte-Carlo-Analyse wie im Fenster",
+    &Zeit);
 
 }  // namespace
 

@@ -6,6 +6,18 @@
 
 namespace korvane::cli {
 
+Tafelbild::Tafelbild(BildKontext& k, TPlotZustand& plot)
+    : farben(Farbschema(k.sitzung.HellerGrund, k.sitzung.Farbanzeige)),
+      kontext{k.sitzung, plot, k.leinwand, farben, k.meldungen} {}
+
+int Tafelbild::Zeichne(Ansicht a, int kurven) {
+  return tafel.Erstellen(kontext, a, kurven) ? 0 : 3;
+}
+
+int Tafelbild::Zeichne(Anzeige z) {
+  return tafel.Erstellen(kontext, z) ? 0 : 3;
+}
+
 bool LiesBildDatensatz(const std::string& datei, Sitzung& s, Meldungen& m) {
   return LiesDatensatzDatei(datei, datei, s.ds, m).ok();
 }

@@ -400,11 +400,12 @@ void Zeichne3D(TBildKontext& k) {
   Grundzustand(lw, k.farben);
 }
 
-bool Dreidbild::Zeichnen(TBildKontext& k) {
-  if (!k.s.ergebnis.NullstellenOK && !FrequenzRechnung(k.s, true, false, k.meldungen, k.optionen))
-    return false;
+bool Dreidbild::Rechnen(TBildKontext& k) {
+  return k.s.ergebnis.NullstellenOK || FrequenzRechnung(k.s, true, false, k.meldungen, k.optionen);
+}
+
+void Dreidbild::Zeichnen(TBildKontext& k) {
   Zeichne3D(k);
-  return true;
 }
 
 TAuftrag Dreidbild::Knopf(TBildKontext& k, int knopf) {

@@ -86,7 +86,9 @@ class Dreidbild : public Bild {
  public:
   // Uses the roots of the plan on screen; where there are none yet (korvane-cli), the frequency
   // calculation finds them first. False when it fails.
-  bool Zeichnen(TBildKontext& k) override;
+  bool Rechnen(TBildKontext& k) override;
+  // Zeichne3D.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
   TAuftrag Statusleiste(TBildKontext& k) override;

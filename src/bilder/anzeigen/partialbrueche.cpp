@@ -165,10 +165,12 @@ void ZeigePartialbrueche(TBildKontext& k) {
   ZeitanzeigeAbschliessen(k);
 }
 
-bool Partialbruchbild::Zeichnen(TBildKontext& k) {
-  if (!ZeitanzeigeRechnen(k)) return false;
+bool Partialbruchbild::Rechnen(TBildKontext& k) {
+  return ZeitanzeigeRechnen(k);
+}
+
+void Partialbruchbild::Zeichnen(TBildKontext& k) {
   ZeigePartialbrueche(k);
-  return true;
 }
 
 }  // namespace korvane

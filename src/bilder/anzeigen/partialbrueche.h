@@ -19,9 +19,10 @@ void ZeigePartialbrueche(TBildKontext& k);
 
 class Partialbruchbild : public Zeitanzeige {
  public:
-  // Computes the time response of the time plot again and shows its decomposition; false, with
-  // nothing drawn, when the calculation fails.
-  bool Zeichnen(TBildKontext& k) override;
+  // Computes the time response of the time plot again; false when the calculation fails.
+  bool Rechnen(TBildKontext& k) override;
+  // Shows its decomposition (ZeigePartialbrueche).
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 

@@ -96,9 +96,12 @@ std::string Summenkoeffizient(long double c) {
   return (c > 0.0L ? "+" : "") + E10(c);
 }
 
-bool ZeigeUebertragungsfunktion(TBildKontext& k) {
+bool Uebertragungsbild::Rechnen(TBildKontext& k) {
+  return FrequenzRechnung(k.s, true, false, k.meldungen, k.optionen);
+}
+
+void Uebertragungsbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  if (!FrequenzRechnung(s, true, false, k.meldungen, k.optionen)) return false;
   s.CursorAn = false;
   s.BlockbildAngezeigt = false;
   s.Neuzeichnen_nach_Anzeige = true;
@@ -128,7 +131,6 @@ bool ZeigeUebertragungsfunktion(TBildKontext& k) {
   Produktform(k);
   FesteTeilung(lw, false);
   Grundzustand(lw, k.farben);
-  return true;
 }
 
 }  // namespace korvane

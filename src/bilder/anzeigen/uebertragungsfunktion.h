@@ -14,13 +14,12 @@ namespace korvane {
 // "   0.0000" for 0.
 std::string Summenkoeffizient(long double c);
 
-// Runs the frequency calculation and draws the display; false, with nothing drawn and the picture
-// on screen left as it was, when the calculation fails.
-bool ZeigeUebertragungsfunktion(TBildKontext& k);
-
 class Uebertragungsbild : public Bild {
  public:
-  bool Zeichnen(TBildKontext& k) override { return ZeigeUebertragungsfunktion(k); }
+  // The frequency calculation, which finds the roots; false, with the picture on screen left as
+  // it was, when it fails.
+  bool Rechnen(TBildKontext& k) override;
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
   // The display has no option buttons.
   TAuftrag Knopf(TBildKontext&, int) override { return TAuftrag::Nichts(); }

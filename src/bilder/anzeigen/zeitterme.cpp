@@ -104,10 +104,12 @@ bool ZeitanzeigeRechnen(TBildKontext& k) {
   return ZeitRechnung(k.s, Eingangsbild(art, k.s.einstellungen), k.meldungen, k.optionen);
 }
 
-bool Zeittermbild::Zeichnen(TBildKontext& k) {
-  if (!ZeitanzeigeRechnen(k)) return false;
+bool Zeittermbild::Rechnen(TBildKontext& k) {
+  return ZeitanzeigeRechnen(k);
+}
+
+void Zeittermbild::Zeichnen(TBildKontext& k) {
   ZeigeZeitterme(k);
-  return true;
 }
 
 }  // namespace korvane

@@ -26,9 +26,11 @@ void ZeigeZeitterme(TBildKontext& k);
 
 class Zeittermbild : public Zeitanzeige {
  public:
-  // Computes the time response of the time plot again (same input, same result) and shows its
-  // terms; false, with nothing drawn, when the calculation fails.
-  bool Zeichnen(TBildKontext& k) override;
+  // Computes the time response of the time plot again (same input, same result); false when the
+  // calculation fails.
+  bool Rechnen(TBildKontext& k) override;
+  // Shows its terms (ZeigeZeitterme).
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 

@@ -1,5 +1,8 @@
 #include "bilder/bildtafel/bildtafel.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "bilder/anzeigen/dreid.h"
 #include "bilder/anzeigen/partialbrueche.h"
 #include "bilder/anzeigen/uebertragungsfunktion.h"
@@ -74,6 +77,30 @@ void Bildtafel::Setze(Ansicht a, Bild* b) {
 void Bildtafel::Setze(Anzeige z, Bild* b) {
   for (auto& zeile : anzeigen_)
     if (zeile.first == z) zeile.second = b;
+}
+
+bool Bildtafel::Erstellen(TBildKontext& k, Ansicht a, int bisKurve) const {
+  Bild* bild = Fuer(a);
+  if (!bild || !bild->Erstellen(k)) return false;
+  WeitereKurven(k, bisKurve);
+  return true;
+}
+
+bool Bildtafel::Erstellen(TBildKontext& k, Anzeige z) const {
+  Bild* bild = Fuer(z);
+  return bild && bild->Erstellen(k);
+}
+
+void Bildtafel::WeitereKurven(TBildKontext& k, int bisKurve) const {
+  Sitzung& s = k.s;
+  Bild* bild = Fuer(s.Ansicht);
+  if (!bild) return;
+  const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
+  const int bis = bisKurve > 0 ? std::min(bisKurve, alle) : alle;
+  for (int kurve = 2; kurve <= bis; ++kurve) {
+    s.KurvenGezeichnet = kurve;
+    bild->ZeichneKurve(k, kurve);
+  }
 }
 
 TAuftrag Bildtafel::Sbar_klick(TBildKontext& k) const {

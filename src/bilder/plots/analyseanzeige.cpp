@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "bilder/plots/plotrahmen.h"
@@ -149,13 +150,19 @@ std::string AnzeigeZuruecktext(const std::string& farbwort) {
          farbwort + " RECHTECK";
 }
 
-bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
-  const TStabilitaetsTest t = StabilitaetsTest(k.s.ds, k.s.zufall, k.meldungen);
+bool Stabilitaetsanzeige::Rechnen(TBildKontext& k) {
+  TStabilitaetsTest t = StabilitaetsTest(k.s.ds, k.s.zufall, k.meldungen);
   if (!t.ok) return false;
   k.plot.Reserven = t.reserven;
   k.plot.Reservenmarken = true;
   k.plot.ReservenGeschlossenStabil = t.stabil;
   k.plot.ReservenOffenInstabil = t.offeneRechtePole > 0;
+  k.plot.Stabilitaetstest = std::move(t);
+  return true;
+}
+
+void Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
+  const TStabilitaetsTest& t = k.plot.Stabilitaetstest;
   Rahmen(k, STABILITAETS_TITEL,
          "O F F E N E R   K R E I S   G( s )   U N D   G E S C H L O S S E N E R   K R E I S "
          "  G( s ) / ( 1 + G( s ) )",
@@ -175,15 +182,21 @@ bool Stabilitaetsanzeige::Zeichnen(TBildKontext& k) {
   Spalte(k, 10, OffenerKreisZeilen(t));
   Spalte(k, 630, GeschlossenerKreisZeilen(t));
   Grundzustand(lw, k.farben);
-  return true;
 }
 
-bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
+bool Kennwertanzeige::Rechnen(TBildKontext& k) {
   const Kreisverhalten kreis = UntersuchterKreis(k.s);
-  const TKennwertRechnung r = SprungKennwerteRechnung(k.s.ds, k.s.zufall, k.meldungen, kreis);
+  TKennwertRechnung r = SprungKennwerteRechnung(k.s.ds, k.s.zufall, k.meldungen, kreis);
   if (!r.ok) return false;
   k.plot.Kennwerte = r.werte;
   k.plot.Kennwertmarken = r.werte.gueltig;
+  k.plot.Kennwertrechnung = std::move(r);
+  return true;
+}
+
+void Kennwertanzeige::Zeichnen(TBildKontext& k) {
+  const TKennwertRechnung& r = k.plot.Kennwertrechnung;
+  const Kreisverhalten kreis = r.kreis;
   Rahmen(k, KENNWERTE_TITEL,
          "E X A K T   A U F   D E R   Z E I T F U N K T I O N   ( U N A B H Ä N G I G   V O M  "
          " Z E I T G I T T E R )",
@@ -196,13 +209,18 @@ bool Kennwertanzeige::Zeichnen(TBildKontext& k) {
   k.lw.schrift.festeTeilung = true;
   Spalte(k, 10, KennwertZeilen(r));
   Grundzustand(k.lw, k.farben);
-  return true;
 }
 
-bool Frequenzkennwertanzeige::Zeichnen(TBildKontext& k) {
+bool Frequenzkennwertanzeige::Rechnen(TBildKontext& k) {
   const Kreisverhalten kreis = UntersuchterKreis(k.s);
-  const TFrequenzkennwerte w = FrequenzkennwerteRechnung(k.s.ds, kreis, k.s.zufall, k.meldungen);
-  if (!w.ok) return false;
+  k.plot.Frequenzkennwertrechnung =
+      FrequenzkennwerteRechnung(k.s.ds, kreis, k.s.zufall, k.meldungen);
+  return k.plot.Frequenzkennwertrechnung.ok;
+}
+
+void Frequenzkennwertanzeige::Zeichnen(TBildKontext& k) {
+  const Kreisverhalten kreis = UntersuchterKreis(k.s);
+  const TFrequenzkennwerte& w = k.plot.Frequenzkennwertrechnung;
   const std::string formel = k.s.ds.uefkt ? KreisFormel(kreis) : std::string("A(s)");
   Rahmen(k, FREQUENZKENNWERTE_TITEL,
          "E X A K T   A U S   D E N   N U L L S T E L L E N   V O N   d | F( j OMEGA ) |² / d "
@@ -218,7 +236,6 @@ bool Frequenzkennwertanzeige::Zeichnen(TBildKontext& k) {
   k.lw.schrift.festeTeilung = true;
   Spalte(k, 10, zeilen);
   Grundzustand(k.lw, k.farben);
-  return true;
 }
 
 namespace {

@@ -23,17 +23,21 @@ inline constexpr const char* KENNWERTE_TITEL =
 // The status text of every text display.
 std::string AnzeigeZuruecktext(const std::string& farbwort);
 
+// Each display keeps what it computed in the picture state (`plot.Stabilitaetstest`, ...) and
+// writes it from there.
 class Stabilitaetsanzeige : public Bild {
  public:
-  // Runs the stability test of the data set and writes its result; false (screen unchanged)
-  // after a refusal or a failed root search.
-  bool Zeichnen(TBildKontext& k) override;
+  // Runs the stability test of the data set and takes over its margins for the marks; false
+  // (screen unchanged) after a refusal or a failed root search.
+  bool Rechnen(TBildKontext& k) override;
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 
 class Kennwertanzeige : public Bild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  bool Rechnen(TBildKontext& k) override;
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 
@@ -41,7 +45,8 @@ class Kennwertanzeige : public Bild {
 // the function under study (G, T or S; A(s) without M_s).
 class Frequenzkennwertanzeige : public Bild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  bool Rechnen(TBildKontext& k) override;
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 

@@ -19,6 +19,12 @@ TAuftrag BildBasisKnopf(TBildKontext& k, int knopf) {
 
 void Bild::Vorbereiten(TBildKontext&, int) {}
 
+bool Bild::Erstellen(TBildKontext& k) {
+  if (!Rechnen(k)) return false;
+  Zeichnen(k);
+  return true;
+}
+
 TAuftrag Bild::Knopf(TBildKontext& k, int knopf) {
   return BildBasisKnopf(k, knopf);
 }

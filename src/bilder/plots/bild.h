@@ -1,8 +1,9 @@
 #pragma once
-// The interface of every picture drawn on the canvas: compute and draw it whole, draw one more
-// curve into it, and say what a click on one of its option buttons or on the status bar asks
-// for. A picture keeps no state of its own: what it must remember between clicks lives in the
-// session and the picture state of the context. The window carries the returned order out.
+// The interface of every picture drawn on the canvas: compute it, draw it whole from what was
+// computed, draw one more curve into it, and say what a click on one of its option buttons or on
+// the status bar asks for. A picture keeps no state of its own: what it computes and what it must
+// remember between clicks lives in the session and the picture state of the context. The window
+// carries the returned order out.
 
 #include <optional>
 #include <string>
@@ -59,10 +60,19 @@ class Bild {
   // time response (a Signalart value). The base sets nothing.
   virtual void Vorbereiten(TBildKontext& k, int signal);
 
-  // Computes and draws the whole picture (its first curve, or all of a Monte-Carlo run); sets
-  // `Ansicht`, the option panel, the status text and the heading in the context. False when the
-  // calculation failed: then nothing is drawn and the screen stays as it was.
-  virtual bool Zeichnen(TBildKontext& k) = 0;
+  // Computes what the picture shows into the session (curve store, results) or the picture
+  // state. False when the calculation failed (the message is given): then Zeichnen must not
+  // follow and the screen stays as it was.
+  virtual bool Rechnen(TBildKontext& k) = 0;
+
+  // Draws the whole picture from what the last successful Rechnen left (its first curve, or all
+  // of a Monte-Carlo run); sets `Ansicht`, the option panel, the status text and the heading in
+  // the context. Calculates nothing, so a picture can be drawn again as often as wanted.
+  virtual void Zeichnen(TBildKontext& k) = 0;
+
+  // Rechnen and, when it succeeded, Zeichnen: what a menu command does. False when the
+  // calculation failed: nothing is drawn.
+  bool Erstellen(TBildKontext& k);
 
   // Draws curve `kurve` into the picture on screen, with its status text.
   virtual void ZeichneKurve(TBildKontext& k, int kurve) = 0;

@@ -7,82 +7,9 @@
 #include <limits>
 
 #include "bilder/plots/analyseanzeige.h"
-#include "core/ablauf/stabilitaetstest.h"
 #include "core/plattform/zahltext.h"
 
 namespace korvane {
-
-// ---- grid steps --------------------------------------------------------------
-
-long double BetragsRasterschritt(long double spanne) {
-  if (spanne <= 3.0L) return 1.0L;
-  if (spanne <= 50.0L) return 5.0L;
-  if (spanne <= 100.0L) return 10.0L;
-  if (spanne <= 200.0L) return 20.0L;
-  if (spanne <= 400.0L) return 40.0L;
-  return 50.0L;
-}
-
-long double PhasenRasterschritt(long double spanne) {
-  if (spanne <= 3.0L) return 1.0L;
-  if (spanne < 50.0L) return 5.0L;
-  if (spanne < 100.0L) return 10.0L;
-  if (spanne < 180.0L) return 20.0L;
-  if (spanne < 450.0L) return 45.0L;
-  if (spanne < 900.0L) return 90.0L;
-  return 180.0L;
-}
-
-long double ErsterRasterwert(long double schritt, long double min) {
-  return schritt * std::trunc(min / schritt - 1.0L);
-}
-
-long double Rasterlinien(long double schritt, long double min, long double max) {
-  const long double erster = ErsterRasterwert(schritt, min);
-  if (max < erster) return 0.0L;
-  return std::floor((max - erster) / schritt) + 1.0L;
-}
-
-long double BegrenzterRasterschritt(long double tabellenschritt, long double min, long double max) {
-  if (Rasterlinien(tabellenschritt, min, max) <= MAX_RASTERLINIEN) return tabellenschritt;
-  // Walk 1, 2, 5 × 10^e upwards from the decade of the table's step. Ranges are finite, so a
-  // step of the order of the span ends the walk within a few dozen tries.
-  long double dekade = std::pow(10.0L, std::floor(std::log10(tabellenschritt)));
-  for (int versuch = 0; versuch < 4000; ++versuch) {
-    for (long double faktor : {1.0L, 2.0L, 5.0L}) {
-      const long double schritt = faktor * dekade;
-      if (schritt < tabellenschritt) continue;
-      if (Rasterlinien(schritt, min, max) <= MAX_RASTERLINIEN) return schritt;
-    }
-    dekade *= 10.0L;
-  }
-  return std::max(tabellenschritt, max - min);
-}
-
-namespace {
-
-// Both ranges are widened by 1 on each side when narrower than 1.
-TRaster Raster(long double min, long double max, long double (*tabelle)(long double)) {
-  if (max - min < 1.0L) {
-    min -= 1.0L;
-    max += 1.0L;
-  }
-  TRaster r;
-  r.min = min;
-  r.max = max;
-  r.schritt = BegrenzterRasterschritt(tabelle(max - min), min, max);
-  r.erster = ErsterRasterwert(r.schritt, min);
-  return r;
-}
-
-}  // namespace
-
-TRaster BetragsRaster(long double min, long double max) {
-  return Raster(min, max, &BetragsRasterschritt);
-}
-TRaster PhasenRaster(long double min, long double max) {
-  return Raster(min, max, &PhasenRasterschritt);
-}
 
 // ---- texts and buttons -------------------------------------------------------
 
@@ -315,17 +242,15 @@ void Wertebereich(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme, 
 
 }  // namespace
 
-bool ZeichneBode(TBildKontext& k) {
+bool Bodebild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
   s.KurvenGezeichnet = 1;
   s.Ansicht = Ansicht::Bode;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
-  if (!FrequenzRechnung(s, true, k.plot.Polygonzug, k.meldungen, k.optionen)) return false;
-  BodeZeichnen(k);
-  return true;
+  return FrequenzRechnung(s, true, k.plot.Polygonzug, k.meldungen, k.optionen);
 }
 
-void BodeZeichnen(TBildKontext& k) {
+void Bodebild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
@@ -463,28 +388,10 @@ bool BodePolygonUmschalten(TBildKontext& k) {
     return false;
   }
   k.plot.Polygonzug = !k.plot.Polygonzug;
-  return ZeichneBode(k);
+  return Bodebild().Erstellen(k);
 }
 
 // ---- the picture ---------------------------------------------------------------
-
-void Frequenzbild::Vorbereiten(TBildKontext& k, int) {
-  k.plot.Polygonzug = false;
-  k.plot.Reservenmarken = false;
-}
-
-TAuftrag Frequenzbild::Knopf(TBildKontext& k, int knopf) {
-  return FrequenzfamilieKnopf(k, knopf);
-}
-
-void Bodebild::Vorbereiten(TBildKontext& k, int) {
-  k.plot.Polygonzug = false;
-  k.plot.Reservenmarken = false;
-}
-
-bool Bodebild::Zeichnen(TBildKontext& k) {
-  return ZeichneBode(k);
-}
 
 void Bodebild::ZeichneKurve(TBildKontext& k, int kurve) {
   // A Monte-Carlo picture shows all its curves already; a sample drawn again would cover the
@@ -503,33 +410,6 @@ TAuftrag Bodebild::Knopf(TBildKontext& k, int knopf) {
     return TAuftrag::Zeige(Anzeige::Frequenzkennwerte);
   }
   return FrequenzfamilieKnopf(k, knopf);
-}
-
-TAuftrag FrequenzfamilieKnopf(TBildKontext& k, int knopf) {
-  Sitzung& s = k.s;
-  switch (knopf) {
-    case OK_BFKT1:
-      if (s.ds.varpar != 0) return TAuftrag::Variationsverbot();
-      return TAuftrag::Zeige(Anzeige::Uebertragungsfunktion);
-    case OK_BFKT2:
-      // The margins belong to one loop G(s).
-      if (s.ds.HatVariablenParameter() || s.KurvenAnzahl != 1) {
-        k.meldungen.Information(StabilitaetsVerbotVariation());
-        return TAuftrag::Nichts();
-      }
-      if (!s.ds.uefkt) {
-        k.meldungen.Information(StabilitaetsVerbotAs());
-        return TAuftrag::Nichts();
-      }
-      return TAuftrag::Zeige(Anzeige::Stabilitaet);
-    case OK_BXACHSE:
-    case OK_BYACHSE1:
-    case OK_BYACHSE2:
-      s.KurvenGezeichnet = 1;
-      return TAuftrag::Bereichsfenster(s.Ansicht, knopf);
-    default:
-      return BildBasisKnopf(k, knopf);
-  }
 }
 
 }  // namespace korvane

@@ -94,11 +94,11 @@ TRaster NicholsPhasenRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte&
   return NicholsRaster(vorgabe, extreme, &PhasenRasterschritt);
 }
 
-bool ZeichneNichols(TBildKontext& k) {
-  return ZeichneEbenenbild(k, Ansicht::Nichols, true, &NicholsZeichnen);
+bool Nicholsbild::Rechnen(TBildKontext& k) {
+  return EbenenbildRechnen(k, Ansicht::Nichols, true);
 }
 
-void NicholsZeichnen(TBildKontext& k) {
+void Nicholsbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
@@ -157,10 +157,6 @@ void NicholsZeichnen(TBildKontext& k) {
 void NaechsterNicholsverlauf(TBildKontext& k, int kurve) {
   ZeichneEbenenKurve(k, kurve, TKurvenSpeicher::PhasenZeile(kurve),
                      TKurvenSpeicher::BetragZeile(kurve));
-}
-
-bool Nicholsbild::Zeichnen(TBildKontext& k) {
-  return ZeichneNichols(k);
 }
 
 void Nicholsbild::ZeichneKurve(TBildKontext& k, int kurve) {

@@ -3,10 +3,10 @@
 // critical point (−180°, 0 dB) marked. Field, text block and option panel as in the Nyquist plot,
 // grid steps as in the Bode diagram.
 
-#include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
-#include "bilder/plots/bode.h"
-#include "bilder/plots/ortskurve.h"
+#include "bilder/plots/ebenenbild.h"
+#include "bilder/plots/frequenzbild.h"
+#include "bilder/plots/frequenzraster.h"
 
 namespace korvane {
 
@@ -15,16 +15,15 @@ namespace korvane {
 TRaster NicholsBetragsRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme);
 TRaster NicholsPhasenRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme);
 
-// Computes magnitude and phase and draws the picture with curve 1. False when the calculation
-// failed: nothing is drawn.
-bool ZeichneNichols(TBildKontext& k);
-// The drawing half of ZeichneNichols, from the curves in the store.
-void NicholsZeichnen(TBildKontext& k);
+// Draws curve `kurve` of the store into the Nichols diagram on screen, and the status text.
 void NaechsterNicholsverlauf(TBildKontext& k, int kurve);
 
 class Nicholsbild : public Frequenzbild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  // Magnitude in dB and phase.
+  bool Rechnen(TBildKontext& k) override;
+  // The picture with curve 1.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
 };
 

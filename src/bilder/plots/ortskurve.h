@@ -1,29 +1,19 @@
 #pragma once
 // The Nyquist plot: G(jω) as a curve in the complex plane, real part to the right, imaginary part
-// upwards, the start of each curve (ω_min) marked. Also the parts the Nichols diagram shares with
-// it: the field, the text block on the left, the axis arrows and the option panel.
+// upwards, the start of each curve (ω_min) marked. What it shares with the Nichols diagram is in
+// ebenenbild.h.
 
 #include <string>
 #include <vector>
 
-#include "bilder/plots/bild.h"
 #include "bilder/plots/bildkontext.h"
-#include "bilder/plots/bode.h"
-#include "bilder/plots/plotrahmen.h"
+#include "bilder/plots/ebenenbild.h"
+#include "bilder/plots/frequenzbild.h"
 
 namespace korvane {
 
-inline constexpr TPlotRahmen EBENENFELD{490, 90, 940, 540};
 // Grid step of the Nyquist plot in pixels: a tenth of the field.
 inline constexpr int ORTS_RASTER_PIXEL = 45;
-
-// Range of one axis: the entered one when its flag is set, else the computed extremes, where a
-// span of at most 0.001 is widened by 1 on each side. An entered range that is empty or not
-// finite is widened the same way, so that the mapping stays defined.
-struct TAchsenbereich {
-  long double min = 0.0L, max = 1.0L;
-};
-TAchsenbereich Achsenbereich(const TBereichsvorgabe& vorgabe, long double min, long double max);
 
 // The computed extremes of the Nyquist plot, widened to contain the origin.
 TAchsenbereich MitUrsprung(const TExtremwerte& extreme);
@@ -33,45 +23,15 @@ TAchsenbereich MitUrsprung(const TExtremwerte& extreme);
 // range is computed directly, so an axis 1e11 pixels away costs nothing.
 std::vector<int> Rasterpositionen(long double achse, int lo, int hi);
 
-// The text block on the left shared with the Nichols diagram: start-marker note with its sample
-// markers, the two grid-spacing lines (texts at y 290, 310, 350, 370) and the frequency range.
-void ZeichneFrequenzTextblock(TBildKontext& k, const std::string& abstand1,
-                              const std::string& wert1, const std::string& abstand2,
-                              const std::string& wert2);
-
-// Ordinate title at (x, 189) with the upward arrow at x 430; abscissa title at (L + dx, B + 15)
-// with the right arrow at y B + 20.
-void ZeichneEbenenTitel(Leinwand& lw, const std::string& ordinate, int xOrdinate,
-                        const std::string& abszisse, int dxAbszisse);
-
-// Option panel of the Nyquist plot and the Nichols diagram (the captions of the two range
-// buttons are the picture's).
-void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1,
-                   TOptionsfeld& optionen);
-
-// The common start of the Nyquist plot and the Nichols diagram: the view, its option panel, the
-// cleared field with the second bar. Returns the number of frequency points to draw.
-int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1);
-
-// Computes the frequency response for the view (magnitude in dB or real parts) and draws it with
-// `zeichnen`. False when the calculation failed: nothing is drawn.
-bool ZeichneEbenenbild(TBildKontext& k, Ansicht ansicht, bool inDezibel,
-                       void (*zeichnen)(TBildKontext&));
-
-// Draws curve `kurve` of the store as (x row, y row) pairs into the field with its start marker,
-// and the status text.
-void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile);
-
-// Computes the real and imaginary parts and draws the picture with curve 1. False when the
-// calculation failed: nothing is drawn.
-bool ZeichneOrtskurve(TBildKontext& k);
-// The drawing half of ZeichneOrtskurve, from the curves in the store.
-void OrtskurveZeichnen(TBildKontext& k);
+// Draws curve `kurve` of the store into the Nyquist plot on screen, and the status text.
 void NaechsteOrtskurve(TBildKontext& k, int kurve);
 
 class Ortskurvenbild : public Frequenzbild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  // The real and imaginary parts.
+  bool Rechnen(TBildKontext& k) override;
+  // The picture with curve 1.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
 };
 

@@ -7,6 +7,9 @@
 #include <array>
 #include <string>
 
+#include "core/ablauf/sprungkennwerte.h"
+#include "core/ablauf/stabilitaetstest.h"
+#include "core/kernel/frequenzkennwerte.h"
 #include "core/kernel/kennwerte.h"
 #include "core/kernel/reserven.h"
 
@@ -121,6 +124,10 @@ struct TPlotZustand {
   bool ReservenOffenInstabil = false;
   bool Kennwertmarken = false;
   TSprungKennwerte Kennwerte;
+  // What the text display of an analysis computed last, for its drawing half.
+  TStabilitaetsTest Stabilitaetstest;
+  TKennwertRechnung Kennwertrechnung;
+  TFrequenzkennwerte Frequenzkennwertrechnung;
 
   // --- the picture on screen ---
   TPlotRahmen Feld;             // time plot field, or the Bode magnitude field

@@ -271,7 +271,16 @@ void ZeichneSEbene(TBildKontext& k, long double raster) {
 
 // ---- the picture -----------------------------------------------------------------
 
-bool ZeichnePNPlan(TBildKontext& k) {
+bool PnPlanbild::Rechnen(TBildKontext& k) {
+  Sitzung& s = k.s;
+  s.KurvenGezeichnet = 1;
+  s.Ansicht = Ansicht::PnPlan;
+  s.CursorAn = false;
+  k.plot.Ausserhalb_gemeldet = false;
+  return PnPlanRechnung(s, k.meldungen);
+}
+
+void PnPlanbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   TPlotZustand& plot = k.plot;
   Leinwand& lw = k.lw;
@@ -279,8 +288,6 @@ bool ZeichnePNPlan(TBildKontext& k) {
   s.Ansicht = Ansicht::PnPlan;
   s.CursorAn = false;
   plot.Ausserhalb_gemeldet = false;
-  if (!PnPlanRechnung(s, k.meldungen)) return false;
-
   const TPnAusschnitt a =
       PnAusschnitt(s.ergebnis.pnplan, plot.Gitterraster_vorgegeben, plot.Gitterraster);
   plot.Gitterraster = a.raster;
@@ -312,7 +319,6 @@ bool ZeichnePNPlan(TBildKontext& k) {
 
   ZeichneSEbene(k, a.raster);
   NaechsterPNPlan(k, 1);
-  return true;
 }
 
 void NaechsterPNPlan(TBildKontext& k, int kurve) {
@@ -384,10 +390,6 @@ void NaechsterPNPlan(TBildKontext& k, int kurve) {
   plot.Statustext = s.KurvenAnzahl > 1 && kurve < s.KurvenAnzahl
                         ? Einladungstext(Farbwort(k.farben), true)
                         : std::string();
-}
-
-bool PnPlanbild::Zeichnen(TBildKontext& k) {
-  return ZeichnePNPlan(k);
 }
 
 void PnPlanbild::ZeichneKurve(TBildKontext& k, int kurve) {

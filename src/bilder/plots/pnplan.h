@@ -39,10 +39,6 @@ void Polstellenmarke(Leinwand& lw, int x, int y, int vielfachheit);
 // The root locus draws on the same plane.
 void ZeichneSEbene(TBildKontext& k, long double raster);
 
-// Computes the roots of every plan and draws the picture with plan 1. False when a root search
-// failed: nothing is drawn.
-bool ZeichnePNPlan(TBildKontext& k);
-
 // Draws the roots and texts of plan `kurve` into the picture on screen, with its status text.
 void NaechsterPNPlan(TBildKontext& k, int kurve);
 
@@ -51,7 +47,10 @@ void PnKnoepfe(const Sitzung& s, TOptionsfeld& optionen);
 
 class PnPlanbild : public Bild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  // The roots of every plan.
+  bool Rechnen(TBildKontext& k) override;
+  // The section for all plans and the picture with plan 1.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
   // After the last plan only "Var. Parameter " becomes usable; the plan has no cursors.

@@ -282,14 +282,22 @@ Farbe Astfarbe(const TFarbschema& farben, int i) {
   return weitere[(i - 6) % (sizeof weitere / sizeof weitere[0])];
 }
 
-bool ZeichneWurzelort(TBildKontext& k) {
+bool Wurzelortbild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  TPlotZustand& plot = k.plot;
-  Leinwand& lw = k.lw;
   s.CursorAn = false;
   if (!WurzelortRechnung(s, k.meldungen)) return false;
   s.KurvenGezeichnet = 1;
   s.Ansicht = Ansicht::Wurzelort;
+  return true;
+}
+
+void Wurzelortbild::Zeichnen(TBildKontext& k) {
+  Sitzung& s = k.s;
+  TPlotZustand& plot = k.plot;
+  Leinwand& lw = k.lw;
+  s.KurvenGezeichnet = 1;
+  s.Ansicht = Ansicht::Wurzelort;
+  s.CursorAn = false;
 
   const TWurzelort& o = s.wurzelort;
   const TPnAusschnitt a = WurzelortAusschnitt(o);
@@ -336,7 +344,6 @@ bool ZeichneWurzelort(TBildKontext& k) {
   Punkte(lw, k.farben, o, plot.Bereich);
   Grundzustand(lw, k.farben);
   Werteliste(lw, s);
-  return true;
 }
 
 bool WurzelortPunkt(const TPlotZustand& plot, int x, int y, TKomplex& s) {
@@ -365,10 +372,6 @@ void ZeichneOrtsablesung(Leinwand& lw, const TFarbschema& farben, const TPlotZus
   lw.schrift.farbe = farben.vordergrund;
   lw.TextOut(5, 634, OrtsablesungZeile1(ort, a));
   Grundzustand(lw, farben);
-}
-
-bool Wurzelortbild::Zeichnen(TBildKontext& k) {
-  return ZeichneWurzelort(k);
 }
 
 void Wurzelortbild::ZeichneKurve(TBildKontext&, int) {}

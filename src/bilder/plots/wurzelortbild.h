@@ -21,10 +21,6 @@ TPnAusschnitt WurzelortAusschnitt(const TWurzelort& ort);
 // black-and-white scheme.
 Farbe Astfarbe(const TFarbschema& farben, int i);
 
-// Computes the locus of the session (gain, or the chosen parameter) and draws it. False when the
-// calculation failed: nothing is drawn.
-bool ZeichneWurzelort(TBildKontext& k);
-
 // The point of the s-plane under pixel (x, y) of the locus's field; false outside the field.
 bool WurzelortPunkt(const TPlotZustand& plot, int x, int y, TKomplex& s);
 
@@ -35,7 +31,9 @@ void ZeichneOrtsablesung(Leinwand& lw, const TFarbschema& farben, const TPlotZus
 
 class Wurzelortbild : public Bild {
  public:
-  bool Zeichnen(TBildKontext& k) override;
+  // The locus of the session (gain, or the chosen parameter).
+  bool Rechnen(TBildKontext& k) override;
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
   TAuftrag Statusleiste(TBildKontext& k) override;

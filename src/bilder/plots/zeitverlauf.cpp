@@ -207,7 +207,7 @@ std::string ZeitMonteCarloText(int anzahl, long double toleranzProzent) {
          " %   BEI ALLEN TEILFUNKTIONEN, DIE NICHT VOM TYP  EINS  SIND";
 }
 
-bool ZeichneZeitverlauf(TBildKontext& k) {
+bool Zeitbild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
   s.KurvenGezeichnet = 1;
   s.Ansicht = s.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
@@ -217,7 +217,6 @@ bool ZeichneZeitverlauf(TBildKontext& k) {
   if (!ZeitRechnung(s, Eingangsbild(art, s.einstellungen), k.meldungen, k.optionen)) return false;
   if (s.Teilverlaeufe)
     s.KurvenAnzahl = TeilverlaeufeBerechnen(s.ergebnis.pbz, s.ergebnis.zeitgitter, s.kurven);
-  ZeitverlaufZeichnen(k);
   return true;
 }
 
@@ -228,7 +227,7 @@ std::string MonteCarloZeitStatustext(Kreisverhalten kreis) {
              : text + KreisVorsilbe(kreis) + "SPRUNGANTWORT  " + KreisFormel(kreis);
 }
 
-void ZeitverlaufZeichnen(TBildKontext& k) {
+void Zeitbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
   TPlotZustand& plot = k.plot;
@@ -335,10 +334,6 @@ void Zeitbild::Vorbereiten(TBildKontext& k, int signal) {
   k.plot.Zeitverlauf_Art = signal;
   k.s.Teilverlaeufe = false;
   k.plot.Kennwertmarken = false;
-}
-
-bool Zeitbild::Zeichnen(TBildKontext& k) {
-  return ZeichneZeitverlauf(k);
 }
 
 void Zeitbild::ZeichneKurve(TBildKontext& k, int kurve) {

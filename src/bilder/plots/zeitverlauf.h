@@ -14,15 +14,6 @@ namespace korvane {
 
 inline constexpr TPlotRahmen ZEITFELD{280, 70, 980, 550};
 
-// Computes the curves (the time pipeline with the input of `plot.Zeitverlauf_Art`, and the
-// partial curves in partial-curve mode) and draws the whole picture with its first curve, or all
-// curves and the envelopes during a Monte-Carlo run. False when the calculation failed: then
-// nothing is drawn and the previous screen stays.
-bool ZeichneZeitverlauf(TBildKontext& k);
-
-// Draws the picture from the curves already in the store (the drawing half of
-// ZeichneZeitverlauf).
-void ZeitverlaufZeichnen(TBildKontext& k);
 // The status text while a Monte-Carlo run of the step response computes, naming the function.
 std::string MonteCarloZeitStatustext(Kreisverhalten kreis);
 
@@ -54,7 +45,12 @@ class Zeitbild : public Bild {
   // Menu commands name the kind of input (a Signalart value); the plot starts without partial
   // curves.
   void Vorbereiten(TBildKontext& k, int signal) override;
-  bool Zeichnen(TBildKontext& k) override;
+  // The curves: the time pipeline with the input of `plot.Zeitverlauf_Art`, and the partial
+  // curves in partial-curve mode.
+  bool Rechnen(TBildKontext& k) override;
+  // The whole picture with its first curve, or all curves and the envelopes during a
+  // Monte-Carlo run.
+  void Zeichnen(TBildKontext& k) override;
   void ZeichneKurve(TBildKontext& k, int kurve) override;
   TAuftrag Knopf(TBildKontext& k, int knopf) override;
   TAuftrag Statusleiste(TBildKontext& k) override;

@@ -25,7 +25,7 @@ void Bildsteuerung::Uebernehmen() {
 void Bildsteuerung::Zeichne(Bild& bild) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TBildKontext k = Kontext();
-  const bool ok = bild.Zeichnen(k);
+  const bool ok = bild.Erstellen(k);
   QApplication::restoreOverrideCursor();
   if (!ok) {
     if (s_.ergebnis.ZumBlockbild) flaeche_.ZeigeBlockbild();

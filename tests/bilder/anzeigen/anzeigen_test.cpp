@@ -11,6 +11,7 @@
 #include "bilder/anzeigen/uebertragungsfunktion.h"
 #include "bilder/anzeigen/zeitterme.h"
 #include "bilder/bildtafel/bildtafel.h"
+#include "bilder/zeichenschritte.h"
 #include "core/model/datensatz.h"
 
 namespace korvane {
@@ -41,7 +42,7 @@ class Anzeigen : public ::testing::Test {
   }
   bool Zeige(Bild& b) {
     TBildKontext k = Kontext();
-    return b.Zeichnen(k);
+    return b.Erstellen(k);
   }
   const Zeichenschritt* Text(const std::string& text, int x, int y) const {
     const Zeichenschritt* gefunden = nullptr;
@@ -57,10 +58,10 @@ class Anzeigen : public ::testing::Test {
     ADD_FAILURE() << "kein Text '" << text << "'";
     return 0;
   }
-  bool HatText(const std::string& teil) const {
-    for (const auto& t : lw.Protokoll())
-      if (t.art == Zeichenschritt::Art::Text && t.text.find(teil) != std::string::npos) return true;
-    return false;
+  ::testing::AssertionResult HatText(const std::string& teil) const {
+    return zeichenschritte::HatText(
+        lw.Protokoll(), "mit '" + teil + "'", teil,
+        [&](const Zeichenschritt& t) { return t.text.find(teil) != std::string::npos; });
   }
 
   Sitzung s;
@@ -115,7 +116,7 @@ TEST_F(Anzeigen, UebertragungsfunktionPT1) {
   // lines below the strips are gone) and in a saved picture (nothing of the display is left
   // under the option panel, in the pixels or in the vector trace).
   TBildKontext bode = Kontext();
-  ASSERT_TRUE(Bildtafel().Fuer(Ansicht::Bode)->Zeichnen(bode));
+  ASSERT_TRUE(Bildtafel().Fuer(Ansicht::Bode)->Erstellen(bode));
   for (int y : {583, 651, 660, 690, 739})
     for (int x : {358, 359, 360}) EXPECT_EQ(lw.Pixel(x, y), farben.hintergrund) << x << "," << y;
   for (int y = 49; y < 583; y += 3)

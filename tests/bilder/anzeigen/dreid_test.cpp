@@ -143,7 +143,7 @@ class Dreidbild3 : public ::testing::Test {
   }
   bool Zeichnen() {
     TBildKontext k{s, plot, lw, farben, meldungen};
-    return bild.Zeichnen(k);
+    return bild.Erstellen(k);
   }
   const Zeichenschritt* Text(const std::string& text, int x, int y) const {
     for (const auto& t : lw.Protokoll())

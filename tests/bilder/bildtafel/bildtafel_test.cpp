@@ -12,7 +12,8 @@ namespace {
 // pictures of the table that are still to come.
 class Stellvertreter : public Bild {
  public:
-  bool Zeichnen(TBildKontext&) override { return true; }
+  bool Rechnen(TBildKontext&) override { return true; }
+  void Zeichnen(TBildKontext&) override {}
   void ZeichneKurve(TBildKontext&, int) override {}
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bilder/zeichenschritte.h"
 #include "core/model/katalog.h"
 
 namespace korvane {
@@ -28,11 +29,8 @@ std::optional<Ort> TextOrt(const Leinwand& lw, const std::string& text) {
   return std::nullopt;
 }
 
-bool HatLinie(const Leinwand& lw, int x1, int y1, int x2, int y2) {
-  for (const Zeichenschritt& s : lw.Protokoll())
-    if (s.art == Zeichenschritt::Art::Linie && s.x1 == x1 && s.y1 == y1 && s.x2 == x2 && s.y2 == y2)
-      return true;
-  return false;
+::testing::AssertionResult HatLinie(const Leinwand& lw, int x1, int y1, int x2, int y2) {
+  return zeichenschritte::HatLinie(lw.Protokoll(), x1, y1, x2, y2);
 }
 
 int Rechtecke(const Leinwand& lw, int l, int t, int r, int b) {

@@ -71,7 +71,7 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   Block(3, 13, {0.5L, 0.5L});
   s.Ansicht = Ansicht::Bode;
   TBildKontext k = Kontext();
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(Bodebild().Erstellen(k));
   EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT2), "Stabilitäts-Tests");
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT2), KZ_FREI);
   const TAuftrag auftrag = Bildtafel().Optionsknopf(k, OK_BFKT2);
@@ -79,7 +79,7 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
 
   Bild* anzeige = Bildtafel().Fuer(Anzeige::Stabilitaet);
   ASSERT_NE(anzeige, nullptr);
-  ASSERT_TRUE(anzeige->Zeichnen(k));
+  ASSERT_TRUE(anzeige->Erstellen(k));
   ASSERT_NE(Text(STABILITAETS_TITEL), nullptr);
   const Zeichenschritt* ar = Text("   AMPLITUDENRESERVE   = +15.563025 dB");
   ASSERT_NE(ar, nullptr);
@@ -95,13 +95,13 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   // The status-bar click redraws the Bode diagram, now with the crossovers marked.
   ASSERT_EQ(Bildtafel().Sbar_klick(k), TAuftrag::Neu(Ansicht::Bode));
   lw.ProtokollLeeren();
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(Bodebild().Erstellen(k));
   EXPECT_NE(Text("AR = 15.56 dB"), nullptr);
   EXPECT_NE(Text("PR = 53.4"), nullptr);
   // A menu start of the picture drops them.
   Bildtafel().Fuer(Ansicht::Bode)->Vorbereiten(k, 0);
   lw.ProtokollLeeren();
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(Bodebild().Erstellen(k));
   EXPECT_EQ(Text("AR = "), nullptr);
 }
 
@@ -139,13 +139,13 @@ TEST_F(Analyseanzeige, FrequenzkennwerteAusDemBodeDiagramm) {
     s.Ansicht = Ansicht::Bode;
     TBildKontext k = Kontext();
     Bildtafel().Fuer(Ansicht::Bode)->Vorbereiten(k, 0);
-    ASSERT_TRUE(ZeichneBode(k));
+    ASSERT_TRUE(Bodebild().Erstellen(k));
     EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT3), "Frequenz- Kennwerte");
     EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT3), KZ_FREI);
     ASSERT_EQ(Bildtafel().Optionsknopf(k, OK_BFKT3), TAuftrag::Zeige(Anzeige::Frequenzkennwerte));
 
     lw.ProtokollLeeren();
-    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Frequenzkennwerte)->Zeichnen(k));
+    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Frequenzkennwerte)->Erstellen(k));
     EXPECT_NE(Text(FREQUENZKENNWERTE_TITEL), nullptr);
     // Every line of the column once, in the order of the quantities.
     std::vector<std::string> zeilen;
@@ -181,11 +181,11 @@ TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
     s.Ansicht = a;
     TBildKontext k = Kontext();
     Bildtafel().Fuer(a)->Vorbereiten(k, 0);
-    ASSERT_TRUE(Bildtafel().Fuer(a)->Zeichnen(k));
-    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Stabilitaet)->Zeichnen(k));
+    ASSERT_TRUE(Bildtafel().Fuer(a)->Erstellen(k));
+    ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Stabilitaet)->Erstellen(k));
     s.Neuzeichnen_nach_Anzeige = false;
     lw.ProtokollLeeren();
-    ASSERT_TRUE(Bildtafel().Fuer(a)->Zeichnen(k));
+    ASSERT_TRUE(Bildtafel().Fuer(a)->Erstellen(k));
     EXPECT_NE(Text("AR = "), nullptr);
     ASSERT_NE(Text("PR = "), nullptr);
     KeineUeberdeckung({"PR = ", "AR = "});
@@ -229,18 +229,18 @@ TEST_F(Analyseanzeige, KennwerteDerSprungantwortUndMarkenImZeitplot) {
   TBildKontext k = Kontext();
   Zeitbild zeit;
   zeit.Vorbereiten(k, static_cast<int>(Signalart::Sprung));
-  ASSERT_TRUE(zeit.Zeichnen(k));
+  ASSERT_TRUE(zeit.Erstellen(k));
   EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT5), "Kennwerte");
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT5), KZ_FREI);
   ASSERT_EQ(zeit.Knopf(k, OK_BFKT5), TAuftrag::Zeige(Anzeige::Kennwerte));
 
-  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Erstellen(k));
   EXPECT_NE(Text(KENNWERTE_TITEL), nullptr);
   EXPECT_NE(Text("   Überschwingweite    = +16.303353 %"), nullptr);
   EXPECT_NE(Text("   Spitzenzeit  T max  = +3.627598728E+000"), nullptr);
 
   lw.ProtokollLeeren();
-  ASSERT_TRUE(zeit.Zeichnen(k));
+  ASSERT_TRUE(zeit.Erstellen(k));
   const Zeichenschritt* tmax = Text("T max");
   ASSERT_NE(tmax, nullptr);
   // The mark stands at t = 3.6276 of 0..15 in the field 280..980.
@@ -257,7 +257,7 @@ TEST_F(Analyseanzeige, KennwerteDerSprungantwortUndMarkenImZeitplot) {
   // The impulse response has no "Kennwerte".
   zeit.Vorbereiten(k, static_cast<int>(Signalart::Impuls));
   lw.ProtokollLeeren();
-  ASSERT_TRUE(zeit.Zeichnen(k));
+  ASSERT_TRUE(zeit.Erstellen(k));
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BFKT5), KZ_VERSTECKT);
   EXPECT_EQ(Text("T max"), nullptr);
 }
@@ -265,11 +265,11 @@ TEST_F(Analyseanzeige, KennwerteDerSprungantwortUndMarkenImZeitplot) {
 TEST_F(Analyseanzeige, KennwerteOhneEndwert) {
   Block(1, 3, {1});  // integrator
   TBildKontext k = Kontext();
-  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Kennwerte)->Erstellen(k));
   EXPECT_NE(Text("   kein Endwert"), nullptr);
   EXPECT_FALSE(plot.Kennwertmarken);
   s.ds.uefkt = false;
-  EXPECT_FALSE(Bildtafel().Fuer(Anzeige::Kennwerte)->Zeichnen(k));
+  EXPECT_FALSE(Bildtafel().Fuer(Anzeige::Kennwerte)->Erstellen(k));
   EXPECT_EQ(meldungen.letzte().text, KennwerteVerbotAs());
 }
 

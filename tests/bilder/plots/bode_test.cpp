@@ -72,7 +72,7 @@ class Bodebild : public ::testing::Test {
   }
   bool Zeichnen() {
     TBildKontext k = Kontext();
-    return ZeichneBode(k);
+    return korvane::Bodebild().Erstellen(k);
   }
   // Rows of the horizontal lines from x1 to x2 in colour `farbe`.
   std::set<int> Zeilen(int x1, int x2, Farbe farbe) const {
@@ -183,7 +183,7 @@ TEST_F(Bodebild, BereichstexteMitZweiOderDreiStellen) {
 
 TEST_F(Bodebild, PolygonzugUmschalten) {
   TBildKontext k = Kontext();
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(korvane::Bodebild().Erstellen(k));
   ASSERT_TRUE(s.ergebnis.Alle_Wurzeln_reell);
   lw.ProtokollLeeren();
   ASSERT_TRUE(BodePolygonUmschalten(k));
@@ -198,7 +198,7 @@ TEST_F(Bodebild, PolygonzugUmschalten) {
   plot.Polygonzug = false;
   SetzeTyp(s.ds, 1, 16);  // PT2 c, D = 0.2
   s.ds.teilfkt(1).par(3) = 0.2L;
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(korvane::Bodebild().Erstellen(k));
   EXPECT_FALSE(BodePolygonUmschalten(k));
   EXPECT_FALSE(plot.Polygonzug);
   ASSERT_EQ(meldungen.meldungen.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(Bodebild, PolygonzugUmschalten) {
   SetzeTyp(s.ds, 1, 13);
   s.ds.teilfkt(1).par(2) = 1.0L;
   UmschaltenVariabel(s.ds, 1, 2);
-  ASSERT_TRUE(ZeichneBode(k));
+  ASSERT_TRUE(korvane::Bodebild().Erstellen(k));
   EXPECT_FALSE(BodePolygonUmschalten(k));
   ASSERT_EQ(meldungen.meldungen.size(), 1u);
   EXPECT_NE(meldungen.letzte().text.find("KEINE PARAMETER-VARIATION"), std::string::npos);

@@ -9,6 +9,7 @@
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/nichols.h"
+#include "bilder/zeichenschritte.h"
 
 namespace korvane {
 namespace {
@@ -77,7 +78,7 @@ class Ebenenbild : public ::testing::Test {
     TBildKontext k = Kontext();
     Bild* b = Bildtafel().Fuer(a);
     b->Vorbereiten(k, 0);
-    return b->Zeichnen(k);
+    return b->Erstellen(k);
   }
   TAuftrag Klick() {
     TBildKontext k = Kontext();
@@ -90,10 +91,9 @@ class Ebenenbild : public ::testing::Test {
       if (t.art == Zeichenschritt::Art::Text && t.text == text && t.x1 == x && t.y1 == y) return &t;
     return nullptr;
   }
-  bool TextIrgendwo(const std::string& text) const {
-    for (const auto& t : lw.Protokoll())
-      if (t.art == Zeichenschritt::Art::Text && t.text == text) return true;
-    return false;
+  ::testing::AssertionResult TextIrgendwo(const std::string& text) const {
+    return zeichenschritte::HatText(lw.Protokoll(), "'" + text + "'", text,
+                                    [&](const Zeichenschritt& t) { return t.text == text; });
   }
   // Columns of the vertical lines over the whole field height and rows of the horizontal ones
   // over its whole width, in colour `farbe`.

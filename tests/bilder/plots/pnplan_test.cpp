@@ -10,6 +10,7 @@
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/bode.h"
+#include "bilder/zeichenschritte.h"
 
 namespace korvane {
 namespace {
@@ -157,7 +158,7 @@ class PnPlan : public ::testing::Test {
   TBildKontext Kontext() { return {s, plot, lw, farben, meldungen}; }
   bool Zeichnen() {
     TBildKontext k = Kontext();
-    return Bildtafel().Fuer(Ansicht::PnPlan)->Zeichnen(k);
+    return Bildtafel().Fuer(Ansicht::PnPlan)->Erstellen(k);
   }
   // A status-bar click through the table, carried out as the window does.
   TAuftrag Klick() {
@@ -171,12 +172,8 @@ class PnPlan : public ::testing::Test {
       if (t.art == Zeichenschritt::Art::Text && t.text == text && t.x1 == x && t.y1 == y) return &t;
     return nullptr;
   }
-  bool Linie(int x1, int y1, int x2, int y2, Farbe farbe) const {
-    for (const auto& z : lw.Protokoll())
-      if (z.art == Zeichenschritt::Art::Linie && z.x1 == x1 && z.y1 == y1 && z.x2 == x2 &&
-          z.y2 == y2 && z.farbe == farbe)
-        return true;
-    return false;
+  ::testing::AssertionResult Linie(int x1, int y1, int x2, int y2, Farbe farbe) const {
+    return zeichenschritte::HatLinie(lw.Protokoll(), x1, y1, x2, y2, farbe);
   }
   int Anzahl(Zeichenschritt::Art art, int x1, int y1, int x2, int y2) const {
     int n = 0;
@@ -393,7 +390,7 @@ TEST_F(PnPlan, VierPlaeneDurchKlicksUndNurVarParameterDanach) {
   // A Bode picture before leaves cursor and "Stabilitäts-Tests" states that must not come back.
   {
     TBildKontext k = Kontext();
-    ASSERT_TRUE(ZeichneBode(k));
+    ASSERT_TRUE(Bodebild().Erstellen(k));
   }
   ASSERT_TRUE(Zeichnen());
   EXPECT_EQ(s.KurvenAnzahl, 4);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bilder/bildtafel/bildtafel.h"
+#include "bilder/zeichenschritte.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +34,7 @@ class WurzelortBild : public ::testing::Test {
   }
   bool Zeichnen() {
     TBildKontext k{s, plot, lw, farben, meldungen};
-    return Bildtafel().Fuer(Ansicht::Wurzelort)->Zeichnen(k);
+    return Bildtafel().Fuer(Ansicht::Wurzelort)->Erstellen(k);
   }
   int Texte(const std::string& text) const {
     int n = 0;
@@ -41,10 +42,10 @@ class WurzelortBild : public ::testing::Test {
       if (z.art == Zeichenschritt::Art::Text && z.text == text) ++n;
     return n;
   }
-  bool TextBeginnt(const std::string& anfang) const {
-    for (const auto& z : lw.Protokoll())
-      if (z.art == Zeichenschritt::Art::Text && z.text.rfind(anfang, 0) == 0) return true;
-    return false;
+  ::testing::AssertionResult TextBeginnt(const std::string& anfang) const {
+    return zeichenschritte::HatText(
+        lw.Protokoll(), "mit Anfang '" + anfang + "'", anfang,
+        [&](const Zeichenschritt& z) { return z.text.rfind(anfang, 0) == 0; });
   }
   int Linien(Farbe farbe, int breite, StiftStil stil) const {
     int n = 0;

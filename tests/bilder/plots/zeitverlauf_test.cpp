@@ -32,12 +32,12 @@ class Zeitbild : public ::testing::Test {
   bool Sprungantwort() {
     plot.Zeitverlauf_Art = static_cast<int>(Signalart::Sprung);
     TBildKontext k = Kontext();
-    return ZeichneZeitverlauf(k);
+    return korvane::Zeitbild().Erstellen(k);
   }
   void NeuZeichnen() {
     lw.ProtokollLeeren();
     TBildKontext k = Kontext();
-    ZeitverlaufZeichnen(k);
+    korvane::Zeitbild().Zeichnen(k);
   }
   const Zeichenschritt* Text(const std::string& text, int x, int y) const {
     for (const auto& t : lw.Protokoll())
@@ -199,7 +199,7 @@ TEST_F(Zeitbild, WarnkastenBeiBiproperemA) {
   s.ds.uefkt = false;  // A(s) = 1: numerator degree equals denominator degree
   plot.Zeitverlauf_Art = static_cast<int>(Signalart::Impuls);
   TBildKontext k = Kontext();
-  ASSERT_TRUE(ZeichneZeitverlauf(k));
+  ASSERT_TRUE(korvane::Zeitbild().Erstellen(k));
   EXPECT_FALSE(s.ergebnis.Zeitfunktion_gueltig);
   EXPECT_EQ(lw.Pixel(761, 71), kRot);
   EXPECT_EQ(lw.Pixel(979, 165), kRot);

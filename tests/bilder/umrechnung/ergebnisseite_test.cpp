@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bilder/zeichenschritte.h"
 #include "core/plattform/meldungen.h"
 #include "core/plattform/zufall.h"
 
@@ -40,16 +41,15 @@ std::vector<Zeichenschritt> Seite(Leinwand& lw, TKoeffPolynom z, TKoeffPolynom n
   return lw.Texte();
 }
 
-bool Hat(const std::vector<Zeichenschritt>& texte, const Text& t) {
-  for (const Zeichenschritt& s : texte)
-    if (s.x1 == t.x && s.y1 == t.y && s.text == t.text) return true;
-  return false;
+::testing::AssertionResult Hat(const std::vector<Zeichenschritt>& texte, const Text& t) {
+  return zeichenschritte::HatTextAn(
+      texte, t.x, t.y, [&](const Zeichenschritt& s) { return s.text == t.text; },
+      "'" + t.text + "'");
 }
 
-bool HatAn(const std::vector<Zeichenschritt>& texte, int x, int y) {
-  for (const Zeichenschritt& s : texte)
-    if (s.x1 == x && s.y1 == y) return true;
-  return false;
+::testing::AssertionResult HatAn(const std::vector<Zeichenschritt>& texte, int x, int y) {
+  return zeichenschritte::HatTextAn(
+      texte, x, y, [](const Zeichenschritt&) { return true; }, "");
 }
 
 }  // namespace

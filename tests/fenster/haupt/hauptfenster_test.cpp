@@ -77,10 +77,11 @@ class HauptfensterTest : public ::testing::Test {
     std::string* protokoll = nullptr;
     Bild* vorbild = nullptr;
     int nr = 0;
-    bool Zeichnen(TBildKontext&) override {
+    bool Rechnen(TBildKontext&) override {
       *protokoll += "bild " + std::to_string(nr) + ";";
       return true;
     }
+    void Zeichnen(TBildKontext&) override {}
     void ZeichneKurve(TBildKontext&, int k) override {
       *protokoll += "kurve " + std::to_string(nr) + "/" + std::to_string(k) + ";";
     }
@@ -92,7 +93,8 @@ class HauptfensterTest : public ::testing::Test {
     }
   };
   struct Termanzeige : Zeitanzeige {
-    bool Zeichnen(TBildKontext&) override { return true; }
+    bool Rechnen(TBildKontext&) override { return true; }
+    void Zeichnen(TBildKontext&) override {}
     void ZeichneKurve(TBildKontext&, int) override {}
   };
 
@@ -297,11 +299,12 @@ TEST_F(HauptfensterTest, MehrereDatensaetzeAusDerUeberschrift) {
   struct Liste : Bild {
     Sitzung* s = nullptr;
     std::vector<int> gesehen;
-    bool Zeichnen(TBildKontext&) override {
+    bool Rechnen(TBildKontext&) override {
       for (int i = 1; i <= s->dsliste.anzahl; ++i) gesehen.push_back(s->dsliste.nr(i));
       SetzeTyp(s->ds, 3, 7);
       return true;
     }
+    void Zeichnen(TBildKontext&) override {}
     void ZeichneKurve(TBildKontext&, int) override {}
   } liste;
   liste.s = &s;
