@@ -28,6 +28,7 @@ QString Kapitel(const QString& fensterName, Ansicht ansicht, bool monteCarlo) {
   if (fensterName == "TForm3") return "datensaetze";
   if (fensterName == "TForm4") return "bereiche";
   if (fensterName == "TForm6") return "umrechnungen";
+  if (fensterName == "Entwurfsfenster") return "entwurf";
   if (monteCarlo) return "monte_carlo";
   switch (ansicht) {
     case Ansicht::Blockbild:
