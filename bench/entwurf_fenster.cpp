@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "core/ablauf/sitzung.h"
@@ -19,6 +20,12 @@ using namespace korvane;
 
 namespace {
 
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
 void Grad12(Sitzung& s) {
   Startwerte(s);
   SetzeTyp(s.ds, 1, 12);  // PIDT1 a: Kp, Tn, Tv, T1
@@ -26,11 +33,11 @@ void Grad12(Sitzung& s) {
   s.ds.teilfkt(1).par(2) = 4.0L;
   s.ds.teilfkt(1).par(3) = 0.5L;
   s.ds.teilfkt(1).par(4) = 0.05L;
-  SetzeTyp(s.ds, 2, 18);  // GRAD 6: 1 / (1 + s)^6 scaled to (1 + s/2)^6
+  SetzeTyp(s.ds, 2, 18);  // GRAD 6: 720 / ((s + 1)(s + 2) ... (s + 6))
   TTeilfunktion& g = s.ds.teilfkt(2);
   g.par(1) = 1.0L;
-  g.par(2) = 1.0L;
-  const long double a[7] = {1, 3, 3.75, 2.5, 0.9375, 0.1875, 0.015625};
+  g.par(2) = 720.0L;
+  const long double a[7] = {720, 1764, 1624, 735, 175, 21, 1};
   for (int i = 0; i <= 6; ++i) g.par(9 + i) = a[i];
   for (int i = 1; i <= 6; ++i) g.par(2 + i) = 0.0L;
   SetzeTyp(s.ds, 3, 14);  // PT2 a
@@ -52,21 +59,29 @@ void BM_Entwurf_Schieber200_Grad12(benchmark::State& state) {
   f.Oeffnen();
   QApplication::processEvents();
   QSlider* schieber = f.Schieber(1);
-  std::vector<double> zeiten;
+  // Wall-clock time and the thread's own CPU time: on a machine shared with other work the first
+  // counts the waiting for a core as well.
+  std::vector<double> zeiten, rechenzeiten;
   for (auto _ : state) {
     zeiten.clear();
+    rechenzeiten.clear();
     for (int i = 0; i < 200; ++i) {
       const int stufe = (i * 1000) / 199;
       const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = CpuMs();
       schieber->setValue(stufe);
       f.repaint();
+      rechenzeiten.push_back(CpuMs() - c0);
       const auto t1 = std::chrono::steady_clock::now();
       zeiten.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
   }
   std::sort(zeiten.begin(), zeiten.end());
+  std::sort(rechenzeiten.begin(), rechenzeiten.end());
   state.counters["median_ms"] = zeiten[zeiten.size() / 2];
   state.counters["schlechteste_ms"] = zeiten.back();
+  state.counters["cpu_median_ms"] = rechenzeiten[rechenzeiten.size() / 2];
+  state.counters["cpu_schlechteste_ms"] = rechenzeiten.back();
   if (!f.rechner().ergebnis().ok) state.SkipWithError(f.rechner().ergebnis().fehler.c_str());
 }
 BENCHMARK(BM_Entwurf_Schieber200_Grad12)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,7 @@
 #include "core/ablauf/analysetexte.h"
 #include "core/ablauf/frequenzkennwerte_rechnung.h"
 #include "core/ablauf/rechnung.h"
+#include "core/kernel/kreis.h"
 #include "core/kernel/polynom.h"
 #include "core/model/katalog.h"
 #include "core/plattform/zahltext.h"
@@ -225,8 +226,17 @@ void EntwurfAuswerten(const TDatensatz& ds, TEntwurfsErgebnis& e) {
   }
   zufall.Saat(RECHNUNG_SAAT);
   e.kennwerte = SprungKennwerteRechnung(ds, zufall, m, Kreisverhalten::Fuehrung);
+  // The bandwidth of T alone: the peak of S that the display of the frequency characteristics
+  // adds has a polynomial of twice the loop's degree, beyond the exact method from degree 12 on.
   zufall.Saat(RECHNUNG_SAAT);
-  e.frequenz = FrequenzkennwerteRechnung(ds, Kreisverhalten::Fuehrung, zufall, m);
+  {
+    MeldungsProtokoll mf;
+    TUebertragungsfunktion t;
+    e.frequenz = UntersuchteFunktionBilden(ds, Kreisverhalten::Fuehrung, t, mf)
+                     ? Frequenzkennwerte(t, nullptr, zufall, mf)
+                     : TFrequenzkennwerte{};
+    e.frequenzFehler = e.frequenz.ok ? std::string() : ErsteMeldung(mf);
+  }
 
   Sitzung& z = *e.zeit;
   z.ds = ds;
@@ -243,7 +253,7 @@ void EntwurfAuswerten(const TDatensatz& ds, TEntwurfsErgebnis& e) {
   b.KurvenAnzahl = 1;
   const bool bodeOk = FrequenzRechnung(b, true, false, m);
 
-  e.ok = e.kennwerte.ok && e.frequenz.ok && zeitOk && bodeOk;
+  e.ok = e.kennwerte.ok && zeitOk && bodeOk;
   if (!e.ok) e.fehler = ErsteMeldung(m);
 }
 
@@ -297,10 +307,11 @@ std::vector<TErgebniszeile> EntwurfsZeilen(const TEntwurfsErgebnis& e) {
         {Zeilenart::Schlecht,
          "SPRUNGANTWORT :  " + (k.grund.empty() ? std::string("keine Kennwerte") : k.grund)});
   }
-  z.push_back(
-      {Zeilenart::Normal, "BANDBREITE OMEGA b  " + (e.frequenz.ok && e.frequenz.bandbreiteVorhanden
-                                                        ? EntwurfsZahl(e.frequenz.bandbreite)
-                                                        : std::string(NICHT_VORHANDEN))});
+  z.push_back({Zeilenart::Normal,
+               "BANDBREITE OMEGA b  " + (!e.frequenz.ok ? std::string("nicht berechenbar")
+                                         : e.frequenz.bandbreiteVorhanden
+                                             ? EntwurfsZahl(e.frequenz.bandbreite)
+                                             : std::string(NICHT_VORHANDEN))});
   z.push_back({Zeilenart::Titel, "POLE DES GESCHLOSSENEN KREISES             D          OMEGA 0"});
   const TNullstellenErgebnis& g = t.geschlossen;
   for (int i = 1; i <= g.Gefunden; ++i) {

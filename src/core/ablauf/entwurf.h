@@ -106,6 +106,7 @@ struct TEntwurfsErgebnis {
   TStabilitaetsTest stabilitaet;
   TKennwertRechnung kennwerte;  // of the closed loop T(s)
   TFrequenzkennwerte frequenz;  // of T(s): the bandwidth
+  std::string frequenzFehler;   // why there is none (a degree beyond the exact method)
   // Step of T(s) in `zeit->kurven` (time curve 1), Bode of G(s) in `bode->kurven` (frequency
   // curve 1).
   std::unique_ptr<Sitzung> zeit;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -23,6 +24,9 @@
 #include "core/datei/datensatzdatei.h"
 #include "core/model/katalog.h"
 #include "core/plattform/meldungen.h"
+#include "fenster/haupt/befehlstabelle.h"
+#include "fenster/haupt/entwurfsverbund.h"
+#include "fenster/haupt/hauptfenster.h"
 
 namespace korvane {
 namespace {
@@ -136,6 +140,11 @@ TEST_F(Entwurfsfenster_, ZahlenWieDieBefehleUeberDenBereich) {
     Nahe(w.einschwingzeit, JsonZahl(kw.aus, "settling_time"), "Einschwingzeit");
     Nahe(w.ueberschwingenProzent, JsonZahl(kw.aus, "overshoot_percent"), "Ueberschwingen");
 
+    const CliLauf fk = StarteCli("freqinfo " + datei + " --loop closed --json");
+    ASSERT_EQ(fk.status, 0) << fk.fehler;
+    ASSERT_TRUE(e.frequenz.bandbreiteVorhanden);
+    Nahe(e.frequenz.bandbreite, JsonZahl(fk.aus, "bandwidth"), "Bandbreite");
+
     const CliLauf ro = StarteCli("roots " + datei + " --loop closed --json");
     ASSERT_EQ(ro.status, 0) << ro.fehler;
     const auto soll = Nennerwurzeln(ro.aus);
@@ -241,6 +250,47 @@ TEST_F(Entwurfsfenster_, BindungenDieNichtGehen) {
   EXPECT_NE(f->Statustext().find("LOGARITHMISCHER"), std::string::npos) << f->Statustext();
   EXPECT_EQ(min->text(),
             QString::fromStdString(EntwurfsZahl(f->rechner().entwurf().schieber(2).min)));
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The menu item of the main window: only with G(s); it opens the design on the data set, the main
+// menu rests while the design is open, and ÜBERNEHMEN returns to the block diagram with the values.
+TEST(EntwurfImHauptfenster, MenuepunktOeffnetUndUebernehmenKehrtZurueck) {
+  Sitzung s;
+  Startwerte(s);
+  SetzeTyp(s.ds, 1, PI_A);
+  SetzeTyp(s.ds, 2, PT2_A);
+  MeldungsProtokoll m;
+  Hauptfenster haupt(s, m);
+  haupt.programmEnde = [] {};
+  Entwurfsfenster entwurf(s, m);
+  VerbindeEntwurf(haupt, entwurf);
+  haupt.show();
+
+  QAction* punkt = haupt.Menuepunkt(Befehl::Entwurf);
+  EXPECT_EQ(punkt->objectName(), "M_Entwurf");
+  EXPECT_EQ(punkt->text(), "ENTWURF");
+  haupt.RG_uefktClick(0);  // A(s)
+  EXPECT_FALSE(punkt->isEnabled());
+  haupt.RG_uefktClick(1);
+  EXPECT_TRUE(punkt->isEnabled());
+
+  haupt.Ausfuehren(Befehl::Entwurf);
+  ASSERT_TRUE(entwurf.isVisible());
+  EXPECT_FALSE(haupt.Menu(Menue::Berechnung)->menuAction()->isEnabled());
+  const TDatensatz vorher = s.ds;
+  entwurf.Schieber(1)->setValue(800);
+  const long double K = entwurf.rechner().entwurf().schieber(1).wert;
+  entwurf.findChild<QPushButton*>("B_Uebernehmen")->click();
+  EXPECT_FALSE(entwurf.isVisible());
+  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(haupt.Menu(Menue::Berechnung)->menuAction()->isEnabled());
+  EXPECT_EQ(s.ds.teilfkt(1).par(1), vorher.teilfkt(1).par(1) * K);
 }
 
 }  // namespace
