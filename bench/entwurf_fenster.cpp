@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bilder/plots/entwurfsbild.h"
 #include "core/ablauf/sitzung.h"
 #include "core/plattform/meldungen.h"
 #include "fenster/entwurf/entwurfsfenster.h"
@@ -70,7 +71,7 @@ void BM_Entwurf_Schieber200_Grad12(benchmark::State& state) {
       const auto t0 = std::chrono::steady_clock::now();
       const double c0 = CpuMs();
       schieber->setValue(stufe);
-      f.repaint();
+      QApplication::processEvents();
       rechenzeiten.push_back(CpuMs() - c0);
       const auto t1 = std::chrono::steady_clock::now();
       zeiten.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -97,6 +98,28 @@ void BM_Entwurf_GreifenParameterort_Grad12(benchmark::State& state) {
   if (!r.ortFehler().empty()) state.SkipWithError(r.ortFehler().c_str());
 }
 BENCHMARK(BM_Entwurf_GreifenParameterort_Grad12)->Unit(benchmark::kMillisecond);
+
+// The two halves of one update: the numbers and curves, and the drawing of the view.
+void BM_Entwurf_Auswerten_Grad12(benchmark::State& state) {
+  Sitzung s;
+  Grad12(s);
+  Entwurfsrechner r(s.ds);
+  for (auto _ : state) r.Auswerten();
+  if (!r.ergebnis().ok) state.SkipWithError(r.ergebnis().fehler.c_str());
+}
+BENCHMARK(BM_Entwurf_Auswerten_Grad12)->Unit(benchmark::kMillisecond);
+
+void BM_Entwurf_Zeichnen_Grad12(benchmark::State& state) {
+  Sitzung s;
+  Grad12(s);
+  Entwurfsrechner r(s.ds);
+  r.Greifen(1);
+  r.Auswerten();
+  Leinwand lw;
+  const TFarbschema farben = Farbschema(false, true);
+  for (auto _ : state) ZeichneEntwurf(lw, farben, r, "");
+}
+BENCHMARK(BM_Entwurf_Zeichnen_Grad12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

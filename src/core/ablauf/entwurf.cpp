@@ -225,7 +225,9 @@ void EntwurfAuswerten(const TDatensatz& ds, TEntwurfsErgebnis& e) {
     return;
   }
   zufall.Saat(RECHNUNG_SAAT);
-  e.kennwerte = SprungKennwerteRechnung(ds, zufall, m, Kreisverhalten::Fuehrung);
+  TPartialbruchzerlegung zerlegung;
+  zerlegung.d = -1;
+  e.kennwerte = SprungKennwerteRechnung(ds, zufall, m, Kreisverhalten::Fuehrung, &zerlegung);
   // The bandwidth of T alone: the peak of S that the display of the frequency characteristics
   // adds has a polynomial of twice the loop's degree, beyond the exact method from degree 12 on.
   zufall.Saat(RECHNUNG_SAAT);
@@ -238,22 +240,36 @@ void EntwurfAuswerten(const TDatensatz& ds, TEntwurfsErgebnis& e) {
     e.frequenzFehler = e.frequenz.ok ? std::string() : ErsteMeldung(mf);
   }
 
+  // The step from the decomposition the characteristics were found on, through the time
+  // pipeline's own evaluation; without one (an unstable loop has no characteristics) through the
+  // time pipeline itself.
   Sitzung& z = *e.zeit;
   z.ds = ds;
   z.ds.tmin = 0.0L;
   z.ds.tmax = SprungDauer(e.kennwerte, ds);
+  z.ds.nzeit = ENTWURF_PUNKTE;
   z.einstellungen.kreis = Kreisverhalten::Fuehrung;
   z.KurvenAnzahl = 1;
-  const bool zeitOk =
-      ZeitRechnung(z, Eingangsbild(Signalart::Sprung, z.einstellungen), m) && z.ergebnis.RechnungOK;
+  bool zeitOk;
+  if (zerlegung.d >= 0) {
+    z.kurven.ExtremwerteZuruecksetzen();
+    z.ergebnis.zeitgitter = {z.ds.nzeit, z.ds.tmin, z.ds.tmax};
+    ZeitverlaufBerechnen(zerlegung, z.ergebnis.zeitgitter, 1, z.kurven);
+    zeitOk = true;
+  } else {
+    zeitOk = ZeitRechnung(z, Eingangsbild(Signalart::Sprung, z.einstellungen), m) &&
+             z.ergebnis.RechnungOK;
+  }
 
+  // The Bode curves of the open loop from the roots of the stability test, evaluated as the Bode
+  // pipeline evaluates its curves.
   Sitzung& b = *e.bode;
   b.ds = ds;
-  b.einstellungen.kreis = Kreisverhalten::Offen;
-  b.KurvenAnzahl = 1;
-  const bool bodeOk = FrequenzRechnung(b, true, false, m);
+  b.kurven.ExtremwerteZuruecksetzen();
+  b.ergebnis.frequenzgitter = {ENTWURF_PUNKTE, ds.omin, ds.dekaden, false};
+  FrequenzgangKurve(e.stabilitaet.offen, b.ergebnis.frequenzgitter, 1, true, false, b.kurven);
 
-  e.ok = e.kennwerte.ok && zeitOk && bodeOk;
+  e.ok = e.kennwerte.ok && zeitOk;
   if (!e.ok) e.fehler = ErsteMeldung(m);
 }
 

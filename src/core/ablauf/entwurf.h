@@ -30,6 +30,9 @@ namespace korvane {
 inline constexpr int ENTWURF_SCHIEBER = 3;    // sliders 1..3
 inline constexpr int SCHIEBER_STUFEN = 1000;  // slider positions 0..1000
 inline constexpr int K_BLOCK = 0;             // the "block" of the loop gain K
+// Points of the view's step and Bode curves: about one per pixel column of their fields, each
+// point computed exactly.
+inline constexpr int ENTWURF_PUNKTE = 451;
 
 struct TSchieber {
   bool aktiv = false;

@@ -291,7 +291,11 @@ void Entwurfsfenster::SchieberBewegt(int i, int stufe) {
 
 void Entwurfsfenster::Zeichnen() {
   ZeichneEntwurf(leinwand(), farben_, *rechner_, status_);
-  BildZeigen();
+  // Only what changes: the four parts, the values beside the sliders and the status line; the
+  // controls over the canvas stay as they are.
+  update(QRect(0, 0, Leinwand::kBreite, ENTWURF_STEUERUNG_OBEN));
+  update(QRect(714, ENTWURF_STEUERUNG_OBEN, 180, ENTWURF_STATUS_OBEN - ENTWURF_STEUERUNG_OBEN));
+  update(QRect(0, ENTWURF_STATUS_OBEN, Leinwand::kBreite, Leinwand::kHoehe - ENTWURF_STATUS_OBEN));
 }
 
 std::string Entwurfsfenster::Grundstatus() const {
