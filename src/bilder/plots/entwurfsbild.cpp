@@ -157,13 +157,12 @@ void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechne
   const TWertebereich b = OrtsBereich(o, pole, raster);
   OrtsGitter(lw, f, b, raster);
 
-  // The branches, thin, in their colours.
+  // The branches, thin (a branch has hundreds of points), in their colours.
   const TAstverlauf& a = o.verlauf;
   lw.Clip(F.Links + 1, F.Oben + 1, F.Rechts, F.Unten);
   for (int i = 0; i < a.Aeste(); ++i) {
     lw.stift = LStift{};
     lw.stift.farbe = Astfarbe(f, i + 1);
-    lw.stift.breite = 2;
     bool offen = false;
     for (std::size_t k = 0; k < a.punkte.size(); ++k) {
       const TKomplex s = a.punkte[k][i];
@@ -266,14 +265,14 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
   const TKurvenAngabe angabe;
   lw.stift = LStift{};
   lw.stift.farbe = f.Kurvenfarbe(1);
+  std::vector<long double> lg(n + 1);
+  for (int i = 1; i <= n; ++i) lg[i] = std::log10(k.Wert(1, i));
   KurvenClipSetzen(lw, FB);
   for (int i = 2; i <= n; ++i)
-    ZeichneAbschnitt(lw, FB, 0, 0, std::log10(k.Wert(1, i - 1)), k.Wert(2, i - 1),
-                     std::log10(k.Wert(1, i)), k.Wert(2, i), bb, i, angabe);
+    ZeichneAbschnitt(lw, FB, 0, 0, lg[i - 1], k.Wert(2, i - 1), lg[i], k.Wert(2, i), bb, i, angabe);
   KurvenClipSetzen(lw, FP);
   for (int i = 2; i <= n; ++i)
-    ZeichneAbschnitt(lw, FP, 0, 0, std::log10(k.Wert(1, i - 1)), k.Wert(3, i - 1),
-                     std::log10(k.Wert(1, i)), k.Wert(3, i), bp, i, angabe);
+    ZeichneAbschnitt(lw, FP, 0, 0, lg[i - 1], k.Wert(3, i - 1), lg[i], k.Wert(3, i), bp, i, angabe);
   ClipZuruecksetzen(lw);
 
   // The crossovers: a dash-dot line through both fields, the margin as a bar from the curve to
