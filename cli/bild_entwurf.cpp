@@ -102,7 +102,7 @@ int Entwurf(BildKontext& k) {
     if (r.entwurf().schieber(i).aktiv)
       status += "  " + SchieberName(r.entwurf(), i) + " = " +
                 EntwurfsZahl(r.entwurf().schieber(i).wert) + " ;";
-  ZeichneEntwurf(k.leinwand, farben, r, e.ok ? status : e.fehler);
+  ZeichneEntwurf(k.leinwand, farben, r, e.ok ? status : e.fehler, true);
   return e.stabilitaet.ok ? 0 : 3;
 }
 

@@ -393,8 +393,8 @@ void ZeichneEntwurfsSprung(Leinwand& lw, const TFarbschema& f, const TEntwurfsEr
     lw.stift.stil = StiftStil::Durchgezogen;
     Schrift(lw, f.vordergrund, -10);
     const TPixel p10 = Abbilden(F, b, w.t10, b.ymin), p90 = Abbilden(F, b, w.t90, b.ymin);
-    lw.TextOut(p10.x - 20, F.Oben + 2, "t10");
-    lw.TextOut(p90.x + 3, F.Oben + 2, "t90");
+    lw.TextOut(p10.x + 3, F.Unten - 28, "t10");
+    lw.TextOut(p90.x + 3, F.Unten - 14, "t90");
     const TPixel pe = Abbilden(F, b, w.einschwingzeit, b.ymin);
     Schrift(lw, Rot(f), -10);
     lw.TextOut(std::min(pe.x + 3, F.Rechts - 30), F.Oben + 2, "t 2%");
@@ -436,7 +436,7 @@ void ZeichneEntwurfsWerte(Leinwand& lw, const TFarbschema& f, const TEntwurfsErg
   lw.schrift.fett = false;
 }
 
-void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& f, const TEntwurf& e) {
+void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& f, const TEntwurf& e, bool bereiche) {
   Teilflaeche(lw, f, 0, 585, 1024, ENTWURF_STATUS_OBEN - 2);
   lw.stift.farbe = f.vordergrund;
   Linie(lw, 0, 585, 1024, 585);
@@ -445,14 +445,16 @@ void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& f, const TEntwurf&
     Schrift(lw, f.vordergrund, -12);
     lw.TextOut(5, y, "SCHIEBER " + std::to_string(i));
     const TSchieber& s = e.schieber(i);
-    if (!s.aktiv) {
+    if (!bereiche) {
+      lw.TextOut(512, y, "log");
+    } else if (!s.aktiv) {
       lw.TextOut(90, y, "—  frei");
-      continue;
+    } else {
+      lw.TextOut(90, y,
+                 "BEREICH  " + EntwurfsZahl(s.min) + " ... " + EntwurfsZahl(s.max) +
+                     (s.logarithmisch ? "   LOGARITHMISCH" : "   LINEAR"));
     }
-    // Under the window's controls; the picture of korvane-cli shows it.
-    lw.TextOut(90, y,
-               "BEREICH  " + EntwurfsZahl(s.min) + " ... " + EntwurfsZahl(s.max) +
-                   (s.logarithmisch ? "   LOGARITHMISCH" : "   LINEAR"));
+    if (!s.aktiv) continue;
     lw.schrift.fett = true;
     lw.TextOut(720, y, SchieberName(e, i) + " = " + EntwurfsZahl(s.wert));
     lw.schrift.fett = false;
@@ -471,7 +473,7 @@ void ZeichneEntwurfsStatus(Leinwand& lw, const TFarbschema& f, const std::string
 }
 
 void ZeichneEntwurf(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r,
-                    const std::string& status) {
+                    const std::string& status, bool bereiche) {
   lw.KeinClip();
   lw.Leeren(f.hintergrund);
   lw.stift = LStift{};
@@ -489,7 +491,7 @@ void ZeichneEntwurf(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r
   ZeichneEntwurfsBode(lw, f, r.ergebnis());
   ZeichneEntwurfsSprung(lw, f, r.ergebnis());
   ZeichneEntwurfsWerte(lw, f, r.ergebnis());
-  ZeichneEntwurfsSchieber(lw, f, r.entwurf());
+  ZeichneEntwurfsSchieber(lw, f, r.entwurf(), bereiche);
   ZeichneEntwurfsStatus(lw, f, status);
 }
 

@@ -31,9 +31,10 @@ inline constexpr int ENTWURF_STEUERUNG_OBEN = 590;  // first slider row
 inline constexpr int ENTWURF_ZEILENABSTAND = 32;    // slider rows
 inline constexpr int ENTWURF_STATUS_OBEN = 712;     // status line
 
-// The whole view for the design as it stands, with `status` in the status line.
+// The whole view for the design as it stands, with `status` in the status line. `bereiche`: the
+// slider rows say their ranges in words (a picture without the window's controls over it).
 void ZeichneEntwurf(Leinwand& lw, const TFarbschema& farben, const Entwurfsrechner& r,
-                    const std::string& status);
+                    const std::string& status, bool bereiche = false);
 
 // The four parts alone (what a slider movement redraws).
 void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& farben, const Entwurfsrechner& r);
@@ -41,7 +42,8 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& farben, const TEntwurf
 void ZeichneEntwurfsSprung(Leinwand& lw, const TFarbschema& farben, const TEntwurfsErgebnis& e);
 void ZeichneEntwurfsWerte(Leinwand& lw, const TFarbschema& farben, const TEntwurfsErgebnis& e);
 // The labels and values of the slider rows.
-void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& farben, const TEntwurf& e);
+void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& farben, const TEntwurf& e,
+                             bool bereiche);
 void ZeichneEntwurfsStatus(Leinwand& lw, const TFarbschema& farben, const std::string& text);
 
 }  // namespace korvane

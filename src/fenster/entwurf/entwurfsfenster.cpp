@@ -71,9 +71,10 @@ void Entwurfsfenster::BaueZeile(int i) {
   z.max->setObjectName("E_Max" + n);
   z.max->setGeometry(400, y, 78, 26);
   z.max->setToolTip(QString::fromUtf8("Ende des Bereichs"));
-  z.log = new QCheckBox("log", this);
+  // Its caption "log" is on the canvas, in the scheme's colour.
+  z.log = new QCheckBox(this);
   z.log->setObjectName("CB_Log" + n);
-  z.log->setGeometry(483, y, 46, 26);
+  z.log->setGeometry(488, y, 22, 26);
   z.log->setToolTip(QString::fromUtf8("logarithmische Teilung"));
   z.schieber = new QSlider(Qt::Horizontal, this);
   z.schieber->setObjectName("SB_Schieber" + n);
