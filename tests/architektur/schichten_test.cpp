@@ -51,11 +51,11 @@ const std::map<std::string, std::set<std::string>>& Erlaubt() {
     t["fenster/basis"] = fenster({});
     for (const char* o :
          {"fenster/eingabe", "fenster/datensatz", "fenster/bereich", "fenster/umrechnung",
-          "fenster/cursor", "fenster/montecarlo", "fenster/hilfe"})
+          "fenster/cursor", "fenster/montecarlo", "fenster/hilfe", "fenster/entwurf"})
       t[o] = fenster({"fenster/basis"});
-    t["fenster/haupt"] =
-        fenster({"fenster/basis", "fenster/eingabe", "fenster/datensatz", "fenster/bereich",
-                 "fenster/umrechnung", "fenster/cursor", "fenster/montecarlo", "fenster/hilfe"});
+    t["fenster/haupt"] = fenster({"fenster/basis", "fenster/eingabe", "fenster/datensatz",
+                                  "fenster/bereich", "fenster/umrechnung", "fenster/cursor",
+                                  "fenster/montecarlo", "fenster/hilfe", "fenster/entwurf"});
     t["cli"] = unten;
     return t;
   }();

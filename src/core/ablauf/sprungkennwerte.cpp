@@ -28,7 +28,8 @@ std::string KennwerteVerbotVariation() {
 }
 
 TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
-                                          Meldungen& meldungen, Kreisverhalten kreis) {
+                                          Meldungen& meldungen, Kreisverhalten kreis,
+                                          TPartialbruchzerlegung* zerlegung) {
   TKennwertRechnung k;
   k.kreis = kreis;
   if (!ds.uefkt) {
@@ -73,6 +74,11 @@ TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
   }
   TWurzelliste rest = Wurzelliste(z);
   PolNullKuerzen(rest, pbz);
+  // A caller that draws the step gets it also when there are no values to find on it.
+  if (zerlegung) {
+    *zerlegung = pbz;
+    Partialbruchzerlegung(rest, z.Leitkoeffizient, n.Leitkoeffizient, *zerlegung);
+  }
 
   // After cancelling the zeros: the pole of the step at 0 must be simple and every other pole
   // strictly left of the axis.
@@ -88,7 +94,10 @@ TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
       return k;
     }
   }
-  Partialbruchzerlegung(rest, z.Leitkoeffizient, n.Leitkoeffizient, pbz);
+  if (zerlegung)
+    pbz = *zerlegung;
+  else
+    Partialbruchzerlegung(rest, z.Leitkoeffizient, n.Leitkoeffizient, pbz);
   const TZeitfunktion y = Zeitterme(pbz);
 
   // G(0) = Z(0)/N(0) from the coefficients; after a cancellation at s = 0 the constant term of

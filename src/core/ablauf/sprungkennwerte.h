@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kernel/kennwerte.h"
+#include "core/kernel/partialbruch.h"
 #include "core/model/kreisverhalten.h"
 
 namespace korvane {
@@ -27,9 +28,13 @@ struct TKennwertRechnung {
   Kreisverhalten kreis = Kreisverhalten::Offen;  // whose step: G, T or S
 };
 
-// `kreis`: the step of the open loop G(s) or of the loop closed as chosen.
+// `kreis`: the step of the open loop G(s) or of the loop closed as chosen. With `zerlegung` the
+// decomposition of G(s)/s the values were found on is handed back too (when there is a final
+// value or not, as long as the loop could be decomposed), so that a caller can draw the step it
+// describes without decomposing it again.
 TKennwertRechnung SprungKennwerteRechnung(const TDatensatz& ds, Zufall& zufall,
                                           Meldungen& meldungen,
-                                          Kreisverhalten kreis = Kreisverhalten::Offen);
+                                          Kreisverhalten kreis = Kreisverhalten::Offen,
+                                          TPartialbruchzerlegung* zerlegung = nullptr);
 
 }  // namespace korvane

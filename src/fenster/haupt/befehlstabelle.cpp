@@ -71,6 +71,7 @@ const std::vector<TBefehlszeile>& Befehlstabelle() {
        true, false, A::PnPlan},
       {B::Wurzelort, M::Berechnung, "WURZELORTSKURVE", "M_Wurzelort", U::NurG, false, false,
        A::Wurzelort},
+      {B::Entwurf, M::Berechnung, "ENTWURF", "M_Entwurf", U::NurG},
       {B::MonteCarlo, M::Berechnung, "MONTE-CARLO-ANALYSE", "M_MonteCarlo", U::NurG, true},
       {B::Polynom, M::Umrechnungen, "POLYNOM [ SUMMENFORM <---> PRODUKTFORM ]", "M_Polynom"},
       {B::UmrSumme, M::Bildbereich, "IN DER SUMMENFORM", "M_UmrSumme", U::Immer, true},

@@ -31,6 +31,7 @@ enum class Befehl {
   Nichols,
   PnPlan,
   Wurzelort,
+  Entwurf,
   MonteCarlo,
   Polynom,
   UmrSumme,

@@ -275,6 +275,10 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
       SetzeStatustext(
           QString::fromUtf8("             VORBEREITUNGEN FÜR EINE  MONTE- CARLO- TOLERANZANALYSE"));
       return;
+    case Befehl::Entwurf:
+      MenueVorspann();
+      emit entwurfBefehl();
+      return;
     case Befehl::Sinus:
     case Befehl::Allgemein:
       if (!steuerung_->HatBild(Ansicht::Zeit)) return;

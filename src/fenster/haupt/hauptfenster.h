@@ -181,6 +181,8 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   // panel of `signal` (a Signalart value) is to open.
   void eingangBefehl(int signal);
   void umrechnungsBefehl(int modus);
+  // "ENTWURF" after the prelude: the design window is to open on the data set.
+  void entwurfBefehl();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -11,6 +11,8 @@
 #include "fenster/datensatz/datensatzfenster.h"
 #include "fenster/datensatz/polynomumrechnung.h"
 #include "fenster/eingabe/eingabefenster.h"
+#include "fenster/entwurf/entwurfsfenster.h"
+#include "fenster/haupt/entwurfsverbund.h"
 #include "fenster/haupt/fensterverbund.h"
 #include "fenster/haupt/hauptfenster.h"
 #include "fenster/haupt/hilfeverbund.h"
@@ -45,9 +47,11 @@ int main(int argc, char** argv) {
   korvane::VerbindeUmrechnung(fenster, *umrechnung);
   auto* polynom = new korvane::TPolyUmrechnung(*datensaetze, sitzung, meldungen);
   korvane::VerbindePolynom(fenster, *polynom);
+  auto* entwurf = new korvane::Entwurfsfenster(sitzung, meldungen, &fenster);
+  korvane::VerbindeEntwurf(fenster, *entwurf);
   korvane::VerbindeLetztenLauf(fenster, sitzung, meldungen);
   korvane::VerbindeCursor(fenster);
-  korvane::VerbindeHilfe(fenster, {eingabe, datensaetze, bereich, umrechnung},
+  korvane::VerbindeHilfe(fenster, {eingabe, datensaetze, bereich, umrechnung, entwurf},
                          korvane::Datenordner("handbuch"), korvane::Datenordner("beispiele"));
 
   fenster.show();

@@ -30,6 +30,7 @@ QString Kapitel(const QString& fensterName, Ansicht ansicht, bool monteCarlo) {
   if (fensterName == "TForm6") return "umrechnungen";
   // The polynomial conversion is a layer of the data-set window, described with the conversions.
   if (fensterName == "Polynomumrechnung") return "umrechnungen";
+  if (fensterName == "Entwurfsfenster") return "entwurf";
   if (monteCarlo) return "monte_carlo";
   switch (ansicht) {
     case Ansicht::Blockbild:
