@@ -34,10 +34,10 @@ int Analyse(BildKontext& k, const std::string& name, Art art) {
   TBildKontext b{s, plot, k.leinwand, farben, k.meldungen};
   Zeitbild zeit;
   if (bode) {
-    s.Ansicht = Ansicht::Bode;
+    s.schirm.Ansicht = Ansicht::Bode;
   } else {
     zeit.Vorbereiten(b, static_cast<int>(Signalart::Sprung));
-    s.Ansicht = Ansicht::Zeit;
+    s.schirm.Ansicht = Ansicht::Zeit;
   }
   Stabilitaetsanzeige reserven;
   Frequenzkennwertanzeige frequenz;
@@ -47,7 +47,7 @@ int Analyse(BildKontext& k, const std::string& name, Art art) {
                                                    : kennwerte;
   if (!anzeige.Zeichnen(b)) return 3;
   if (!bild) return 0;
-  s.Neuzeichnen_nach_Anzeige = false;
+  s.schirm.Neuzeichnen_nach_Anzeige = false;
   return (bode ? ZeichneBode(b) : zeit.Zeichnen(b)) ? 0 : 3;
 }
 

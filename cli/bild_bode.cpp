@@ -54,7 +54,7 @@ int Bode(BildKontext& k) {
   const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
   const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
   for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
+    s.schirm.KurvenGezeichnet = kurve;
     NaechsterBodeverlauf(bild, kurve);
   }
   return 0;

@@ -44,7 +44,7 @@ int Ebenenbild(BildKontext& k, const std::string& name, bool mitHz, Zeichner zei
   const int alle = std::abs(s.KurvenAnzahl);
   const int bis = kurven > 0 ? std::min(kurven, alle) : alle;
   for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
+    s.schirm.KurvenGezeichnet = kurve;
     naechste(bild, kurve);
   }
   return 0;

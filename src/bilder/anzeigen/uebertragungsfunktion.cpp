@@ -99,9 +99,9 @@ std::string Summenkoeffizient(long double c) {
 bool ZeigeUebertragungsfunktion(TBildKontext& k) {
   Sitzung& s = k.s;
   if (!FrequenzRechnung(s, true, false, k.meldungen, k.optionen)) return false;
-  s.CursorAn = false;
-  s.BlockbildAngezeigt = false;
-  s.Neuzeichnen_nach_Anzeige = true;
+  s.schirm.CursorAn = false;
+  s.schirm.BlockbildAngezeigt = false;
+  s.schirm.Neuzeichnen_nach_Anzeige = true;
   const Kreisverhalten kreis = UntersuchterKreis(s);
   s.einstellungen.Bildueberschrift =
       !s.ds.uefkt ? "ANZEIGE DER BILDFUNKTION  A( s )"

@@ -78,22 +78,22 @@ void Bildtafel::Setze(Anzeige z, Bild* b) {
 
 TAuftrag Bildtafel::Sbar_klick(TBildKontext& k) const {
   Sitzung& s = k.s;
-  s.CursorAn = false;
-  if (s.TeilfunktionenAngezeigt) {
-    s.TeilfunktionenAngezeigt = false;
+  s.schirm.CursorAn = false;
+  if (s.schirm.TeilfunktionenAngezeigt) {
+    s.schirm.TeilfunktionenAngezeigt = false;
     return TAuftrag::ZumBlockbild();
   }
   if (s.MonteCarloAktiv) return TAuftrag::Nichts();
-  if (s.Neuzeichnen_nach_Anzeige) {
-    s.Neuzeichnen_nach_Anzeige = false;
-    return TAuftrag::Neu(s.Ansicht);
+  if (s.schirm.Neuzeichnen_nach_Anzeige) {
+    s.schirm.Neuzeichnen_nach_Anzeige = false;
+    return TAuftrag::Neu(s.schirm.Ansicht);
   }
-  Bild* bild = Fuer(s.Ansicht);
+  Bild* bild = Fuer(s.schirm.Ansicht);
   return bild ? bild->Statusleiste(k) : TAuftrag::Nichts();
 }
 
 TAuftrag Bildtafel::Optionsknopf(TBildKontext& k, int knopf) const {
-  Bild* bild = Fuer(k.s.Ansicht);
+  Bild* bild = Fuer(k.s.schirm.Ansicht);
   return bild ? bild->Knopf(k, knopf) : TAuftrag::Nichts();
 }
 

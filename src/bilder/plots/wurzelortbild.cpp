@@ -254,7 +254,7 @@ void Knoepfe(const Sitzung& s, TOptionsfeld& o) {
   for (int knopf = OK_BFKT2; knopf < OK_BXACHSE; ++knopf) o.Beschriftung(knopf) = "";
   o.Beschriftung(OK_BFKT1) = "WERT ÜBERNEHMEN";
   o.Beschriftung(OK_BXACHSE) = "Parameter-Ort";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 }  // namespace
@@ -286,10 +286,10 @@ bool ZeichneWurzelort(TBildKontext& k) {
   Sitzung& s = k.s;
   TPlotZustand& plot = k.plot;
   Leinwand& lw = k.lw;
-  s.CursorAn = false;
+  s.schirm.CursorAn = false;
   if (!WurzelortRechnung(s, k.meldungen)) return false;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Wurzelort;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::Wurzelort;
 
   const TWurzelort& o = s.wurzelort;
   const TPnAusschnitt a = WurzelortAusschnitt(o);

@@ -228,7 +228,6 @@ bool TForm4::SchliessenErlaubt() {
 }
 
 void TForm4::Zeichne(Ansicht a) {
-  s_.KurvenGezeichnet = 1;
   if (neuZeichnen) neuZeichnen(a);
 }
 

@@ -64,8 +64,15 @@ class Bildsteuerung {
   // A menu command: what the picture sets first (`signal`: the kind of input of a time
   // response), then the picture computed and drawn.
   void Starte(Ansicht a, int signal);
+  // A picture from a range window, drawn again from its first curve.
+  void Neuzeichnen(Ansicht a);
   void Sbar_klick();
   void Optionsknopf(int knopf);
+  // The screen state (`Sitzung::schirm`) is written here and by the pictures only; the window
+  // reports what it showed itself.
+  void Vorspann();
+  void BlockbildGezeigt();
+  void TeilfunktionenGezeigt();
   void Ausfuehren(const TAuftrag& auftrag);
 
  private:

@@ -81,7 +81,7 @@ class Cursorbruecke : public QObject, public Cursorsteuerung {
 
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
   haupt.steuerung().SetzeBereichsfenster(new Bereichsbruecke(bereich));
-  bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Ausfuehren(TAuftrag::Neu(a)); };
+  bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Neuzeichnen(a); };
   bereich.zeitStarten = [&haupt](int signal) { haupt.steuerung().Starte(Ansicht::Zeit, signal); };
   bereich.eingabeAbgebrochen = [&haupt] { haupt.ZeigeBlockbild(); };
   bereich.hauptfensterVorn = [&haupt] {

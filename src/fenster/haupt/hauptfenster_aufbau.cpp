@@ -245,7 +245,7 @@ void Hauptfenster::BaueRadiogruppen() {
     nurSichtbare_ = i == 1;
     steuerung_->plot().NurSichtbareLinien = nurSichtbare_;
     // The 3-D view is drawn anew with the chosen lines.
-    if (s_.Ansicht == Ansicht::DreiD) steuerung_->Ausfuehren(TAuftrag::Neu(Ansicht::DreiD));
+    if (s_.schirm.Ansicht == Ansicht::DreiD) steuerung_->Ausfuehren(TAuftrag::Neu(Ansicht::DreiD));
   });
   rgHide_->hide();
 }
