@@ -11,14 +11,11 @@
 #include <unordered_map>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 
 namespace korvane {
 
 namespace {
-
-QColor AlsQColor(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 // Dash patterns of the original's 1-pixel pens, in pixels (on, off, ...).
 const QList<qreal>& Muster(StiftStil stil) {

@@ -10,18 +10,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bilder/leinwand/qfarbe.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/farbschema.h"
 
 namespace korvane {
-
-namespace {
-
-QColor Qt_(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
-
-}  // namespace
 
 Cursoranzeige::Cursoranzeige(TCursorteile teile, QObject* parent)
     : QObject(parent), t_(std::move(teile)) {
@@ -220,7 +213,7 @@ std::vector<TMarkenpixel> Cursoranzeige::Orte(int c) const {
 
 void Cursoranzeige::Ueberlagern(QPainter& p) const {
   if (!t_.s.schirm.CursorAn || !HatCursor(t_.s.schirm.Ansicht)) return;
-  const QColor farbe = Qt_(t_.schema().vordergrund);
+  const QColor farbe = AlsQColor(t_.schema().vordergrund);
   for (int c = 1; c <= 2; ++c)
     for (const TMarkenpixel& m : Orte(c))
       for (const QRect& r : Markenrechtecke(c, m.x, m.y)) p.fillRect(r, farbe);
