@@ -311,7 +311,7 @@ void TForm4::BsinusendeClick() {
   const TBereichsbefund b = SinusPruefen(s_.einstellungen.sinus);
   if (!b.ok()) return FokusAuf(b);
   Schliessen();
-  if (zeitStarten) zeitStarten(static_cast<int>(Signalart::Sinus));
+  if (zeitStarten) zeitStarten(Signalart::Sinus);
 }
 
 void TForm4::BsinusabbrClick() {
@@ -351,7 +351,7 @@ void TForm4::BallgendeClick() {
     if (x == 0.0L) Setze(name, ZahlAnzeige(0.0L, FORMAT));
   if (!b.ok()) return FokusAuf(b);
   Schliessen();
-  if (zeitStarten) zeitStarten(static_cast<int>(Signalart::Allgemein));
+  if (zeitStarten) zeitStarten(Signalart::Allgemein);
 }
 
 void TForm4::BallgabbrClick() {

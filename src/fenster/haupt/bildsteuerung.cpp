@@ -36,11 +36,12 @@ void Bildsteuerung::Zeichne(Bild& bild) {
   Uebernehmen();
 }
 
-void Bildsteuerung::Starte(Ansicht a, int signal) {
+void Bildsteuerung::Starte(Ansicht a, std::optional<Signalart> signal) {
   Bild* bild = tafel_.Fuer(a);
   if (!bild) return;
   TBildKontext k = Kontext();
-  bild->Vorbereiten(k, signal);
+  // The pictures still take the kind as its number; 0 where the command has none.
+  bild->Vorbereiten(k, signal ? static_cast<int>(*signal) : 0);
   Zeichne(*bild);
 }
 

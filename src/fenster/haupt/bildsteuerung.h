@@ -5,9 +5,11 @@
 // over the picture's button states, captions, status text and heading, and shows the canvas.
 
 #include <QString>
+#include <optional>
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/plotzustand.h"
+#include "core/ablauf/rechnung.h"
 
 namespace korvane {
 
@@ -63,7 +65,7 @@ class Bildsteuerung {
   bool HatBild(Ansicht a) const { return tafel_.Fuer(a) != nullptr; }
   // A menu command: what the picture sets first (`signal`: the kind of input of a time
   // response), then the picture computed and drawn.
-  void Starte(Ansicht a, int signal);
+  void Starte(Ansicht a, std::optional<Signalart> signal);
   // A picture from a range window, drawn again from its first curve.
   void Neuzeichnen(Ansicht a);
   void Sbar_klick();

@@ -82,14 +82,16 @@ class Cursorbruecke : public QObject, public Cursorsteuerung {
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
   haupt.steuerung().SetzeBereichsfenster(new Bereichsbruecke(bereich));
   bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Neuzeichnen(a); };
-  bereich.zeitStarten = [&haupt](int signal) { haupt.steuerung().Starte(Ansicht::Zeit, signal); };
+  bereich.zeitStarten = [&haupt](Signalart signal) {
+    haupt.steuerung().Starte(Ansicht::Zeit, signal);
+  };
   bereich.eingabeAbgebrochen = [&haupt] { haupt.ZeigeBlockbild(); };
   bereich.hauptfensterVorn = [&haupt] {
     haupt.raise();
     haupt.activateWindow();
   };
-  QObject::connect(&haupt, &Hauptfenster::eingangBefehl, &bereich, [&bereich](int signal) {
-    if (signal == static_cast<int>(Signalart::Sinus))
+  QObject::connect(&haupt, &Hauptfenster::eingangBefehl, &bereich, [&bereich](Signalart signal) {
+    if (signal == Signalart::Sinus)
       bereich.OeffneSinus();
     else
       bereich.OeffneAllgemein();

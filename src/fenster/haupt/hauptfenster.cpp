@@ -277,7 +277,7 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
       if (!steuerung_->HatBild(Ansicht::Zeit)) return;
       HeaderFokusAbgeben();
       MenueVorspann();
-      emit eingangBefehl(Befehlszeile(b).signal);
+      emit eingangBefehl(*Befehlszeile(b).signal);
       return;
     case Befehl::MitEinheiten:
     case Befehl::OhneEinheiten:
@@ -400,7 +400,7 @@ void Hauptfenster::MonteCarloStarten(bool bode) {
            : MonteCarloZeitStatustext(UntersuchterKreis(s_))));
   // The cleared canvas and the status text show before the hourglass hides the calculation.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, static_cast<int>(Signalart::Sprung));
+  steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, Signalart::Sprung);
 }
 
 // The panel leaves no focus behind: its start button would take the space bar of the main window

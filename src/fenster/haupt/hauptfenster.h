@@ -179,7 +179,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   void datensatzBefehl(int modus);
   // "ANTWORT AUF SINUS- SIGNAL" or "ANTWORT AUF ALLGEMEINES SIGNAL" after the prelude: the input
   // panel of `signal` (a Signalart value) is to open.
-  void eingangBefehl(int signal);
+  void eingangBefehl(Signalart signal);
   void umrechnungsBefehl(int modus);
 
  protected:
