@@ -55,6 +55,7 @@ struct TPanelspalten {
   int edit = 190;
 };
 
+// The range and input-signal window; `TForm4` is the name the original program gives it.
 class TForm4 : public Festfenster {
   Q_OBJECT
 

@@ -37,9 +37,9 @@ class Bildflaeche {
 
 // The range windows a picture opens by its axis buttons and "Var. Parameter ". Until one is
 // set, a click on those buttons does nothing.
-class Bereichsfenster {
+class Bereichsoeffner {
  public:
-  virtual ~Bereichsfenster() = default;
+  virtual ~Bereichsoeffner() = default;
   // The range window of option button `knopf` (OK_BXACHSE, OK_BYACHSE1, OK_BYACHSE2,
   // OK_BVARPAR) for picture `ansicht`.
   virtual void BereichOeffnen(Ansicht ansicht, int knopf) = 0;
@@ -58,7 +58,7 @@ class Bildsteuerung {
 
   TPlotZustand& plot() { return plot_; }
   Bildtafel& tafel() { return tafel_; }
-  void SetzeBereichsfenster(Bereichsfenster* b) { bereich_ = b; }
+  void SetzeBereichsoeffner(Bereichsoeffner* b) { bereich_ = b; }
   void SetzeCursorsteuerung(Cursorsteuerung* c) { cursor_ = c; }
 
   // True when picture `a` exists (a menu command of a picture still to come does nothing).
@@ -87,7 +87,7 @@ class Bildsteuerung {
   Bildflaeche& flaeche_;
   TPlotZustand plot_;
   Bildtafel tafel_;
-  Bereichsfenster* bereich_ = nullptr;
+  Bereichsoeffner* bereich_ = nullptr;
   Cursorsteuerung* cursor_ = nullptr;
 };
 

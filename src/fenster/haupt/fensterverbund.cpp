@@ -52,7 +52,7 @@ namespace {
 
 // The picture control's view of the range window (the window itself lives a layer below the
 // interface).
-class Bereichsbruecke : public QObject, public Bereichsfenster {
+class Bereichsbruecke : public QObject, public Bereichsoeffner {
  public:
   explicit Bereichsbruecke(TForm4& f) : QObject(&f), f_(f) {}
   void BereichOeffnen(Ansicht ansicht, int knopf) override { f_.BereichOeffnen(ansicht, knopf); }
@@ -80,7 +80,7 @@ class Cursorbruecke : public QObject, public Cursorsteuerung {
 }  // namespace
 
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
-  haupt.steuerung().SetzeBereichsfenster(new Bereichsbruecke(bereich));
+  haupt.steuerung().SetzeBereichsoeffner(new Bereichsbruecke(bereich));
   bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Neuzeichnen(a); };
   bereich.zeitStarten = [&haupt](Signalart signal) {
     haupt.steuerung().Starte(Ansicht::Zeit, signal);

@@ -63,6 +63,7 @@ inline constexpr int CLIENT_BREITE = 1020;  // client area below the menu bar
 inline constexpr int CLIENT_HOEHE = 694;
 inline constexpr int STATUS_HOEHE = 19;
 
+// The main window, `TForm1` of the original program.
 class Hauptfenster : public Festfenster, public Bildflaeche {
   Q_OBJECT
 
