@@ -31,13 +31,13 @@ int Analyse(BildKontext& k, const std::string& name, Art art) {
   // The display is shown over its picture, as the picture's button shows it.
   const Ansicht unter = bode ? Ansicht::Bode : Ansicht::Zeit;
   if (!bode) b.tafel.Fuer(unter)->Vorbereiten(b.kontext, static_cast<int>(Signalart::Sprung));
-  s.Ansicht = unter;
+  s.schirm.Ansicht = unter;
   const Anzeige anzeige = art == Art::Stabilitaet ? Anzeige::Stabilitaet
                           : art == Art::Frequenz  ? Anzeige::Frequenzkennwerte
                                                   : Anzeige::Kennwerte;
   if (int status = b.Zeichne(anzeige)) return status;
   if (!bild) return 0;
-  s.Neuzeichnen_nach_Anzeige = false;
+  s.schirm.Neuzeichnen_nach_Anzeige = false;
   return b.Zeichne(unter);
 }
 

@@ -106,12 +106,13 @@ int Entwurf(BildKontext& k) {
   return e.stabilitaet.ok ? 0 : 3;
 }
 
-Bild entwurf("entwurf",
-             "  entwurf [DATEI] [--param B,P,WERT[,MIN,MAX[,log]] | --param K,WERT ...]\n"
-             "                   Entwurfsansicht: Wurzelort, Bode-Diagramm, Fuehrungs-Sprung und\n"
-             "                   Kennwerte, bis zu drei Parameter (oder die Kreisverstaerkung K)\n"
-             "                   auf WERT gesetzt",
-             &Entwurf);
+RenderBild entwurf(
+    "entwurf",
+    "  entwurf [DATEI] [--param B,P,WERT[,MIN,MAX[,log]] | --param K,WERT ...]\n"
+    "                   Entwurfsansicht: Wurzelort, Bode-Diagramm, Fuehrungs-Sprung und\n"
+    "                   Kennwerte, bis zu drei Parameter (oder die Kreisverstaerkung K)\n"
+    "                   auf WERT gesetzt",
+    &Entwurf);
 
 }  // namespace
 

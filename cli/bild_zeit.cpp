@@ -97,7 +97,7 @@ int Zeit(BildKontext& k) {
       if (i + 1 >= a.size() || !KurvenZahl(a[++i], kurven))
         return Falsch("render zeit: --kurve erwartet eine Zahl ab 1");
     } else if (a[i] == "--teilverlaeufe") {
-      s.Teilverlaeufe = true;
+      s.schirm.Teilverlaeufe = true;
     } else if (datei.empty() && a[i].rfind("--", 0) != 0) {
       datei = a[i];
     } else {
@@ -109,7 +109,7 @@ int Zeit(BildKontext& k) {
     // The window's Monte-Carlo run: the unit step response only, without a variable parameter.
     if (plot.Zeitverlauf_Art != static_cast<int>(Signalart::Sprung))
       return Falsch("render zeit: --montecarlo nur mit --input step");
-    if (s.Teilverlaeufe || s.ds.HatVariablenParameter())
+    if (s.schirm.Teilverlaeufe || s.ds.HatVariablenParameter())
       return Falsch("render zeit: --montecarlo nur ohne Teilverlaeufe und variablen Parameter");
     MonteCarloEinstellen(s, mcAnzahl, mcToleranz);
   }

@@ -36,15 +36,15 @@ void ZeitanzeigeKnoepfe(const Sitzung& s, TOptionsfeld& o) {
   o.Beschriftung(OK_BYACHSE2) = "";
   o.Beschriftung(OK_BYACHSE1) = "";
   o.Beschriftung(OK_BXACHSE) = "";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 void ZeitanzeigeBeginnen(TBildKontext& k, Ansicht a, const std::string& ueberschrift) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
-  s.Ansicht = a;
-  s.CursorAn = false;
-  s.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = a;
+  s.schirm.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
   ZeitanzeigeKnoepfe(s, k.plot.Optionen);
   k.plot.Statustext = ZurueckZurGrafik(Farbwort(k.farben));
 

@@ -362,15 +362,15 @@ void DreiDKnoepfe(const Sitzung& s, const TPlotZustand& plot, TOptionsfeld& o) {
   o.Beschriftung(OK_BYACHSE2) = "BEREICH SIGMA";
   o.Beschriftung(OK_BYACHSE1) = "BEREICH OMEGA";
   o.Beschriftung(OK_BXACHSE) = "|G min| , |G max|";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 void Zeichne3D(TBildKontext& k) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
-  s.Ansicht = Ansicht::DreiD;
-  s.CursorAn = false;
-  s.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::DreiD;
+  s.schirm.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
   DreiDKnoepfe(s, k.plot, k.plot.Optionen);
 

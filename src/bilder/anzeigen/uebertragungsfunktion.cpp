@@ -102,9 +102,9 @@ bool Uebertragungsbild::Rechnen(TBildKontext& k) {
 
 void Uebertragungsbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  s.CursorAn = false;
-  s.BlockbildAngezeigt = false;
-  s.Neuzeichnen_nach_Anzeige = true;
+  s.schirm.CursorAn = false;
+  s.schirm.BlockbildAngezeigt = false;
+  s.schirm.Neuzeichnen_nach_Anzeige = true;
   const Kreisverhalten kreis = UntersuchterKreis(s);
   s.einstellungen.Bildueberschrift =
       !s.ds.uefkt ? "ANZEIGE DER BILDFUNKTION  A( s )"

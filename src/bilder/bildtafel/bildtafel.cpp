@@ -93,34 +93,34 @@ bool Bildtafel::Erstellen(TBildKontext& k, Anzeige z) const {
 
 void Bildtafel::WeitereKurven(TBildKontext& k, int bisKurve) const {
   Sitzung& s = k.s;
-  Bild* bild = Fuer(s.Ansicht);
+  Bild* bild = Fuer(s.schirm.Ansicht);
   if (!bild) return;
   const int alle = s.MonteCarloAktiv ? 1 : std::abs(s.KurvenAnzahl);
   const int bis = bisKurve > 0 ? std::min(bisKurve, alle) : alle;
   for (int kurve = 2; kurve <= bis; ++kurve) {
-    s.KurvenGezeichnet = kurve;
+    s.schirm.KurvenGezeichnet = kurve;
     bild->ZeichneKurve(k, kurve);
   }
 }
 
 TAuftrag Bildtafel::Sbar_klick(TBildKontext& k) const {
   Sitzung& s = k.s;
-  s.CursorAn = false;
-  if (s.TeilfunktionenAngezeigt) {
-    s.TeilfunktionenAngezeigt = false;
+  s.schirm.CursorAn = false;
+  if (s.schirm.TeilfunktionenAngezeigt) {
+    s.schirm.TeilfunktionenAngezeigt = false;
     return TAuftrag::ZumBlockbild();
   }
   if (s.MonteCarloAktiv) return TAuftrag::Nichts();
-  if (s.Neuzeichnen_nach_Anzeige) {
-    s.Neuzeichnen_nach_Anzeige = false;
-    return TAuftrag::Neu(s.Ansicht);
+  if (s.schirm.Neuzeichnen_nach_Anzeige) {
+    s.schirm.Neuzeichnen_nach_Anzeige = false;
+    return TAuftrag::Neu(s.schirm.Ansicht);
   }
-  Bild* bild = Fuer(s.Ansicht);
+  Bild* bild = Fuer(s.schirm.Ansicht);
   return bild ? bild->Statusleiste(k) : TAuftrag::Nichts();
 }
 
 TAuftrag Bildtafel::Optionsknopf(TBildKontext& k, int knopf) const {
-  Bild* bild = Fuer(k.s.Ansicht);
+  Bild* bild = Fuer(k.s.schirm.Ansicht);
   return bild ? bild->Knopf(k, knopf) : TAuftrag::Nichts();
 }
 

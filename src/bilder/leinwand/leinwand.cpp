@@ -13,14 +13,11 @@
 #include <span>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 
 namespace korvane {
 
 namespace {
-
-QColor AlsQColor(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 // Dash patterns of the original's 1-pixel pens, in pixels (on, off, ...).
 const QList<qreal>& Muster(StiftStil stil) {

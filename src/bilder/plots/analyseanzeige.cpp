@@ -56,8 +56,8 @@ void Rahmen(TBildKontext& k, const char* titel, const std::string& untertitel,
             const std::string& kopfleiste, const std::string& bildueberschrift) {
   Sitzung& s = k.s;
   Leinwand& lw = k.lw;
-  s.CursorAn = false;
-  s.Neuzeichnen_nach_Anzeige = true;
+  s.schirm.CursorAn = false;
+  s.schirm.Neuzeichnen_nach_Anzeige = true;
   k.plot.Optionen.Zeile({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   Grundzustand(lw, k.farben);
   lw.pinsel = LPinsel{k.farben.hintergrund, PinselStil::Voll};
@@ -382,7 +382,8 @@ void ZeichneReservenmarkenNichols(TBildKontext& k) {
 
 void ZeichneKennwertmarken(TBildKontext& k) {
   const TSprungKennwerte& w = k.plot.Kennwerte;
-  if (!k.plot.Kennwertmarken || !w.gueltig || k.s.KurvenAnzahl != 1 || k.s.Teilverlaeufe) return;
+  if (!k.plot.Kennwertmarken || !w.gueltig || k.s.KurvenAnzahl != 1 || k.s.schirm.Teilverlaeufe)
+    return;
   Leinwand& lw = k.lw;
   const TPlotRahmen& f = k.plot.Feld;
   const TWertebereich& r = k.plot.Bereich;

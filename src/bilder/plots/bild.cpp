@@ -7,7 +7,7 @@ namespace korvane {
 TAuftrag BildBasisKnopf(TBildKontext& k, int knopf) {
   switch (knopf) {
     case OK_BVARPAR:
-      return TAuftrag::Bereichsfenster(k.s.Ansicht, knopf);
+      return TAuftrag::Bereichsfenster(k.s.schirm.Ansicht, knopf);
     case OK_BCURSOR:
       return TAuftrag::CursorSchalten();
     case OK_BBLOCKBILD:
@@ -32,9 +32,9 @@ TAuftrag Bild::Knopf(TBildKontext& k, int knopf) {
 std::optional<TAuftrag> NaechsteKurveAuftrag(TBildKontext& k) {
   Sitzung& s = k.s;
   // Several compared data sets count negative; their curves are stepped through all the same.
-  if (s.KurvenGezeichnet >= std::abs(s.KurvenAnzahl)) return std::nullopt;
-  s.KurvenGezeichnet += 1;
-  return TAuftrag::NaechsteKurve(s.Ansicht, s.KurvenGezeichnet);
+  if (s.schirm.KurvenGezeichnet >= std::abs(s.KurvenAnzahl)) return std::nullopt;
+  s.schirm.KurvenGezeichnet += 1;
+  return TAuftrag::NaechsteKurve(s.schirm.Ansicht, s.schirm.KurvenGezeichnet);
 }
 
 TAuftrag Bild::Statusleiste(TBildKontext& k) {

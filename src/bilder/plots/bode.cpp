@@ -43,7 +43,7 @@ void BodeKnoepfe(const Sitzung& s, bool polygonzug, TOptionsfeld& o) {
   o.Beschriftung(OK_BYACHSE2) = "Betrags-Bereich";
   o.Beschriftung(OK_BYACHSE1) = "Winkel-Bereich";
   o.Beschriftung(OK_BXACHSE) = "Frequenzbereich";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 // ---- drawing -----------------------------------------------------------------
@@ -244,8 +244,8 @@ void Wertebereich(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme, 
 
 bool Bodebild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::Bode;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
   return FrequenzRechnung(s, true, k.plot.Polygonzug, k.meldungen, k.optionen);
 }
@@ -257,9 +257,9 @@ void Bodebild::Zeichnen(TBildKontext& k) {
   const TFrequenzgitter& gitter = s.ergebnis.frequenzgitter;
   const int punkte = std::clamp(gitter.anzahl, 2, TKurvenSpeicher::LetzterPunkt);
 
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Bode;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::Bode;
+  s.schirm.CursorAn = false;
   BodeKnoepfe(s, plot.Polygonzug, plot.Optionen);
   plot.Statustext = s.MonteCarloAktiv ? "    ES  LÄUFT  DIE  MONTE- CARLO- TOLERANZANALYSE  FÜR  "
                                         "DAS  BODE- DIAGRAMM"

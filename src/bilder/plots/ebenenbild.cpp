@@ -100,7 +100,7 @@ void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1, T
   o.Beschriftung(OK_BYACHSE2) = yachse2;
   o.Beschriftung(OK_BYACHSE1) = yachse1;
   o.Beschriftung(OK_BXACHSE) = "Frequenzbereich";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
@@ -138,17 +138,17 @@ void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
 
 bool EbenenbildRechnen(TBildKontext& k, Ansicht ansicht, bool inDezibel) {
   Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = ansicht;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = ansicht;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
   return FrequenzRechnung(s, inDezibel, false, k.meldungen, k.optionen);
 }
 
 int EbenenbildBeginnen(TBildKontext& k, Ansicht ansicht, const char* yachse2, const char* yachse1) {
   Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = ansicht;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = ansicht;
+  s.schirm.CursorAn = false;
   EbenenKnoepfe(s, yachse2, yachse1, k.plot.Optionen);
   k.plot.Statustext.clear();
   LoescheZeichenflaeche(k.lw, k.farben);

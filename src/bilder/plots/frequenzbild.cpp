@@ -33,8 +33,8 @@ TAuftrag FrequenzfamilieKnopf(TBildKontext& k, int knopf) {
     case OK_BXACHSE:
     case OK_BYACHSE1:
     case OK_BYACHSE2:
-      s.KurvenGezeichnet = 1;
-      return TAuftrag::Bereichsfenster(s.Ansicht, knopf);
+      s.schirm.KurvenGezeichnet = 1;
+      return TAuftrag::Bereichsfenster(s.schirm.Ansicht, knopf);
     default:
       return BildBasisKnopf(k, knopf);
   }

@@ -123,7 +123,7 @@ void PnKnoepfe(const Sitzung& s, TOptionsfeld& o) {
   for (int knopf : {OK_BFKT3, OK_BFKT4, OK_BFKT5, OK_BYACHSE2, OK_BYACHSE1})
     o.Beschriftung(knopf) = "";
   o.Beschriftung(OK_BXACHSE) = "Gitter-Raster";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 namespace {
@@ -273,9 +273,9 @@ void ZeichneSEbene(TBildKontext& k, long double raster) {
 
 bool PnPlanbild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::PnPlan;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::PnPlan;
+  s.schirm.CursorAn = false;
   k.plot.Ausserhalb_gemeldet = false;
   return PnPlanRechnung(s, k.meldungen);
 }
@@ -284,9 +284,9 @@ void PnPlanbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   TPlotZustand& plot = k.plot;
   Leinwand& lw = k.lw;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::PnPlan;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::PnPlan;
+  s.schirm.CursorAn = false;
   plot.Ausserhalb_gemeldet = false;
   const TPnAusschnitt a =
       PnAusschnitt(s.ergebnis.pnplan, plot.Gitterraster_vorgegeben, plot.Gitterraster);
@@ -418,12 +418,12 @@ TAuftrag PnPlanbild::Knopf(TBildKontext& k, int knopf) {
 
 TAuftrag PnPlanbild::Statusleiste(TBildKontext& k) {
   Sitzung& s = k.s;
-  if (s.KurvenGezeichnet < s.KurvenAnzahl) {
-    s.KurvenGezeichnet += 1;
+  if (s.schirm.KurvenGezeichnet < s.KurvenAnzahl) {
+    s.schirm.KurvenGezeichnet += 1;
     // The last plan's status bar invites no further click: "Var. Parameter " comes with it.
-    if (s.KurvenGezeichnet == s.KurvenAnzahl && s.ds.HatVariablenParameter())
+    if (s.schirm.KurvenGezeichnet == s.KurvenAnzahl && s.ds.HatVariablenParameter())
       k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;
-    return TAuftrag::NaechsteKurve(Ansicht::PnPlan, s.KurvenGezeichnet);
+    return TAuftrag::NaechsteKurve(Ansicht::PnPlan, s.schirm.KurvenGezeichnet);
   }
   if (s.KurvenAnzahl > 1 && s.ds.HatVariablenParameter())
     k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;

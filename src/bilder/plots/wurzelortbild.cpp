@@ -254,7 +254,7 @@ void Knoepfe(const Sitzung& s, TOptionsfeld& o) {
   for (int knopf = OK_BFKT2; knopf < OK_BXACHSE; ++knopf) o.Beschriftung(knopf) = "";
   o.Beschriftung(OK_BFKT1) = "WERT ÜBERNEHMEN";
   o.Beschriftung(OK_BXACHSE) = "Parameter-Ort";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 }  // namespace
@@ -284,10 +284,10 @@ Farbe Astfarbe(const TFarbschema& farben, int i) {
 
 bool Wurzelortbild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  s.CursorAn = false;
+  s.schirm.CursorAn = false;
   if (!WurzelortRechnung(s, k.meldungen)) return false;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Wurzelort;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::Wurzelort;
   return true;
 }
 
@@ -295,9 +295,9 @@ void Wurzelortbild::Zeichnen(TBildKontext& k) {
   Sitzung& s = k.s;
   TPlotZustand& plot = k.plot;
   Leinwand& lw = k.lw;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = Ansicht::Wurzelort;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = Ansicht::Wurzelort;
+  s.schirm.CursorAn = false;
 
   const TWurzelort& o = s.wurzelort;
   const TPnAusschnitt a = WurzelortAusschnitt(o);

@@ -162,8 +162,8 @@ void ZeitKnoepfe(const Sitzung& s, TOptionsfeld& o) {
   const bool variabel = s.ds.HatVariablenParameter();
   o.Zeile({4, 4, 4, 0, 0, 0, 4, 4, 0, 4, 4});
   if (MehrereDatensaetze(s)) o.Zeile({0, 0, 0, 0, 0, 0, 4, 0, 0, 4, 4});
-  if (s.Teilverlaeufe) o.Zeile({4, 4, 4, 0, 0, 0, 0, 4, 0, 0, 4});
-  if (variabel && s.KurvenAnzahl == 4 && !s.Teilverlaeufe)
+  if (s.schirm.Teilverlaeufe) o.Zeile({4, 4, 4, 0, 0, 0, 0, 4, 0, 0, 4});
+  if (variabel && s.KurvenAnzahl == 4 && !s.schirm.Teilverlaeufe)
     o.Zeile({4, 4, 4, 0, 0, 0, 4, 4, 4, 0, 4});
   if (s.MonteCarloAktiv) o.Zeile({0, 0, 0, 0, 0, 0, 4, 4, 0, 0, 4});
 
@@ -175,7 +175,7 @@ void ZeitKnoepfe(const Sitzung& s, TOptionsfeld& o) {
   o.Beschriftung(OK_BYACHSE2) = "";
   o.Beschriftung(OK_BYACHSE1) = "Bereich für  a ( t )";
   o.Beschriftung(OK_BXACHSE) = "Zeitbereich";
-  StandardBeschriftungen(o, s.CursorAn);
+  StandardBeschriftungen(o, s.schirm.CursorAn);
 }
 
 std::string ZeitUeberschrift(int art, bool uefkt, int punkte) {
@@ -209,13 +209,13 @@ std::string ZeitMonteCarloText(int anzahl, long double toleranzProzent) {
 
 bool Zeitbild::Rechnen(TBildKontext& k) {
   Sitzung& s = k.s;
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = s.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = s.schirm.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
   k.plot.Max_geaendert = k.plot.Min_geaendert = false;
 
   const auto art = static_cast<Signalart>(std::clamp(k.plot.Zeitverlauf_Art, 1, 5));
   if (!ZeitRechnung(s, Eingangsbild(art, s.einstellungen), k.meldungen, k.optionen)) return false;
-  if (s.Teilverlaeufe)
+  if (s.schirm.Teilverlaeufe)
     s.KurvenAnzahl = TeilverlaeufeBerechnen(s.ergebnis.pbz, s.ergebnis.zeitgitter, s.kurven);
   return true;
 }
@@ -235,13 +235,13 @@ void Zeitbild::Zeichnen(TBildKontext& k) {
   const TZeitgitter& gitter = s.ergebnis.zeitgitter;
   const int punkte = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
 
-  s.KurvenGezeichnet = 1;
-  s.Ansicht = s.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
-  s.CursorAn = false;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.Ansicht = s.schirm.Teilverlaeufe ? Ansicht::ZeitTeilkurven : Ansicht::Zeit;
+  s.schirm.CursorAn = false;
   ZeitKnoepfe(s, plot.Optionen);
   // "Kennwerte" belongs to the step response of G(s) alone.
   if (plot.Zeitverlauf_Art == static_cast<int>(Signalart::Sprung) && s.ds.uefkt &&
-      s.KurvenAnzahl >= 1 && !s.Teilverlaeufe && !s.MonteCarloAktiv) {
+      s.KurvenAnzahl >= 1 && !s.schirm.Teilverlaeufe && !s.MonteCarloAktiv) {
     plot.Optionen.Knopfzustand(OK_BFKT5) = KZ_FREI;
     plot.Optionen.Beschriftung(OK_BFKT5) = "Kennwerte";
   }
@@ -274,14 +274,14 @@ void Zeitbild::Zeichnen(TBildKontext& k) {
 
   if (!s.ergebnis.Zeitfunktion_gueltig) Warnkasten(k, r);
 
-  ZeichneKopfleiste(lw, k.farben,
-                    kreis == Kreisverhalten::Offen
-                        ? ZeitUeberschrift(plot.Zeitverlauf_Art, s.ds.uefkt, punkte)
-                        : KreisZeitUeberschrift(kreis, plot.Zeitverlauf_Art) + "    an " +
-                              std::to_string(punkte) + " ZEITPUNKTEN",
-                    k.farben.vordergrund,
-                    s.Teilverlaeufe ? "Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE"
-                                    : std::string());
+  ZeichneKopfleiste(
+      lw, k.farben,
+      kreis == Kreisverhalten::Offen ? ZeitUeberschrift(plot.Zeitverlauf_Art, s.ds.uefkt, punkte)
+                                     : KreisZeitUeberschrift(kreis, plot.Zeitverlauf_Art) +
+                                           "    an " + std::to_string(punkte) + " ZEITPUNKTEN",
+      k.farben.vordergrund,
+      s.schirm.Teilverlaeufe ? "Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE"
+                             : std::string());
   s.einstellungen.Bildueberschrift = MehrereDatensaetze(s) ? Datensatznummern(s)
                                      : kreis == Kreisverhalten::Offen
                                          ? "AUSGANGSSIGNAL IM ZEITBEREICH"
@@ -307,8 +307,8 @@ void NaechsterZeitverlauf(TBildKontext& k, int kurve, const TPlotRahmen& feld) {
   lw.stift.stil = StiftStil::Durchgezogen;
   lw.stift.breite = 2;
 
-  const TKurvenAngabe angabe{plot.Markenabstand, s.KurvenAnzahl,   kurve, false,
-                             s.Teilverlaeufe,    s.MonteCarloAktiv};
+  const TKurvenAngabe angabe{plot.Markenabstand,     s.KurvenAnzahl,   kurve, false,
+                             s.schirm.Teilverlaeufe, s.MonteCarloAktiv};
   const TKurvenSpeicher& kv = s.kurven;
   for (int i = 1; i < punkte; ++i)
     ZeichneAbschnitt(lw, feld, 0, 0, kv.Wert(1, i), kv.Wert(zeile, i), kv.Wert(1, i + 1),
@@ -319,7 +319,7 @@ void NaechsterZeitverlauf(TBildKontext& k, int kurve, const TPlotRahmen& feld) {
     plot.Statustext = ZeitMonteCarloText(s.KurvenAnzahl, ToleranzProzent(k));
   } else {
     const TNachKurve nach =
-        StatusNachKurve(kurve, s.KurvenAnzahl, s.Teilverlaeufe, Farbwort(k.farben));
+        StatusNachKurve(kurve, s.KurvenAnzahl, s.schirm.Teilverlaeufe, Farbwort(k.farben));
     plot.Statustext = nach.statustext;
     if (nach.cursorFrei) plot.Optionen.Knopfzustand(OK_BCURSOR) = KZ_FREI;
   }
@@ -332,7 +332,7 @@ void NaechsterZeitverlauf(TBildKontext& k, int kurve, const TPlotRahmen& feld) {
 
 void Zeitbild::Vorbereiten(TBildKontext& k, int signal) {
   k.plot.Zeitverlauf_Art = signal;
-  k.s.Teilverlaeufe = false;
+  k.s.schirm.Teilverlaeufe = false;
   k.plot.Kennwertmarken = false;
 }
 
@@ -350,14 +350,14 @@ TAuftrag Zeitbild::Knopf(TBildKontext& k, int knopf) {
 TAuftrag Zeitbild::Statusleiste(TBildKontext& k) {
   Sitzung& s = k.s;
   if (auto kurve = NaechsteKurveAuftrag(k)) return *kurve;
-  if (s.Ansicht == Ansicht::ZeitTeilkurven) {
+  if (s.schirm.Ansicht == Ansicht::ZeitTeilkurven) {
     // After the last partial curve the click goes back to the ordinary plot.
-    s.Ansicht = Ansicht::Zeit;
-    s.Teilverlaeufe = false;
-    s.KurvenGezeichnet = 1;
+    s.schirm.Ansicht = Ansicht::Zeit;
+    s.schirm.Teilverlaeufe = false;
+    s.schirm.KurvenGezeichnet = 1;
     return TAuftrag::Neu(Ansicht::Zeit);
   }
-  if (!s.Teilverlaeufe && s.ds.HatVariablenParameter())
+  if (!s.schirm.Teilverlaeufe && s.ds.HatVariablenParameter())
     k.plot.Optionen.Knopfzustand(OK_BVARPAR) = KZ_FREI;
   k.plot.Optionen.Knopfzustand(OK_BCURSOR) = KZ_FREI;
   return TAuftrag::KnoepfeUebernehmen();
@@ -368,15 +368,15 @@ TAuftrag Zeitanzeige::Knopf(TBildKontext& k, int knopf) {
 }
 
 TAuftrag Zeitanzeige::Statusleiste(TBildKontext& k) {
-  k.s.Ansicht = Ansicht::Zeit;
-  k.s.Teilverlaeufe = false;
-  k.s.KurvenGezeichnet = 1;
+  k.s.schirm.Ansicht = Ansicht::Zeit;
+  k.s.schirm.Teilverlaeufe = false;
+  k.s.schirm.KurvenGezeichnet = 1;
   return TAuftrag::Neu(Ansicht::Zeit);
 }
 
 TAuftrag ZeitfamilieKnopf(TBildKontext& k, int knopf) {
   Sitzung& s = k.s;
-  const Ansicht a = s.Ansicht;
+  const Ansicht a = s.schirm.Ansicht;
   const bool plot = a == Ansicht::Zeit || a == Ansicht::ZeitTeilkurven;
   const bool anzeige = a == Ansicht::Zeitterme || a == Ansicht::Partialbrueche;
   const bool variabel = s.ds.varpar != 0;
@@ -385,24 +385,24 @@ TAuftrag ZeitfamilieKnopf(TBildKontext& k, int knopf) {
       // The partial-curve plot keeps "Teil- Verläufe" enabled: a click there draws the partial
       // curves anew from the first one.
       if (plot && variabel) return TAuftrag::Variationsverbot();
-      if (anzeige) s.Ansicht = Ansicht::Zeit;
-      s.Teilverlaeufe = true;
+      if (anzeige) s.schirm.Ansicht = Ansicht::Zeit;
+      s.schirm.Teilverlaeufe = true;
       return TAuftrag::Neu(Ansicht::Zeit);
     case OK_BFKT2:
       if (a == Ansicht::Zeit) {
         if (variabel) return TAuftrag::Variationsverbot();
-        s.Teilverlaeufe = true;
+        s.schirm.Teilverlaeufe = true;
         return TAuftrag::Neu(Ansicht::Zeitterme);
       }
       if (a == Ansicht::ZeitTeilkurven || a == Ansicht::Partialbrueche) {
-        s.Ansicht = Ansicht::Zeit;
-        s.Teilverlaeufe = false;
+        s.schirm.Ansicht = Ansicht::Zeit;
+        s.schirm.Teilverlaeufe = false;
         return TAuftrag::Neu(Ansicht::Zeitterme);
       }
       return TAuftrag::Nichts();
     case OK_BFKT3:
       if (variabel) return TAuftrag::Variationsverbot();
-      s.Teilverlaeufe = true;
+      s.schirm.Teilverlaeufe = true;
       return TAuftrag::Neu(Ansicht::Partialbrueche);
     case OK_BFKT5:
       if (a != Ansicht::Zeit) return TAuftrag::Nichts();
@@ -410,11 +410,11 @@ TAuftrag ZeitfamilieKnopf(TBildKontext& k, int knopf) {
       return TAuftrag::Zeige(Anzeige::Kennwerte);
     case OK_BXACHSE:
     case OK_BYACHSE1:
-      s.KurvenGezeichnet = 1;
+      s.schirm.KurvenGezeichnet = 1;
       return TAuftrag::Bereichsfenster(a, knopf);
     case OK_BBLOCKBILD:
       k.lw.KeinClip();
-      s.Teilverlaeufe = false;
+      s.schirm.Teilverlaeufe = false;
       k.lw.stift.farbe = k.farben.vordergrund;
       k.lw.schrift.farbe = k.farben.vordergrund;
       return TAuftrag::ZumBlockbild();

@@ -22,7 +22,7 @@ std::string KurvenCsv(const Sitzung& s) {
   const TKurvenSpeicher& k = s.kurven;
   const int kurven = std::abs(s.KurvenAnzahl);
   std::string t;
-  switch (s.Ansicht) {
+  switch (s.schirm.Ansicht) {
     case Ansicht::Zeit:
     case Ansicht::ZeitTeilkurven: {
       t = "t";
@@ -39,7 +39,7 @@ std::string KurvenCsv(const Sitzung& s) {
     case Ansicht::Bode:
     case Ansicht::Nichols:
     case Ansicht::Ortskurve: {
-      const bool ortskurve = s.Ansicht == Ansicht::Ortskurve;
+      const bool ortskurve = s.schirm.Ansicht == Ansicht::Ortskurve;
       const std::string erste = ortskurve ? "re" : "mag_db",
                         zweite = ortskurve ? "im" : "phase_deg";
       t = s.ergebnis.frequenzgitter.inHertz ? "f" : "w";
@@ -72,7 +72,7 @@ std::string MonteCarloCsv(const Sitzung& s) {
   namen.push_back("upper");
   namen.push_back("lower");
   std::string t;
-  if (s.Ansicht == Ansicht::Zeit) {
+  if (s.schirm.Ansicht == Ansicht::Zeit) {
     t = "t";
     for (const std::string& name : namen) t += "," + name;
     t += "\n";
@@ -186,10 +186,10 @@ std::string ZeittermCsv(const Sitzung& s) {
 
 std::string WerteCsv(const Sitzung& s) {
   // A text display stands over the picture whose curves are stored.
-  if (s.Neuzeichnen_nach_Anzeige)
+  if (s.schirm.Neuzeichnen_nach_Anzeige)
     return s.einstellungen.Bildueberschrift == KENNWERTE_BILDUEBERSCHRIFT ? KennwerteCsv(s)
                                                                           : std::string{};
-  switch (s.Ansicht) {
+  switch (s.schirm.Ansicht) {
     case Ansicht::Partialbrueche:
       return PartialbruchCsv(s);
     case Ansicht::Zeitterme:

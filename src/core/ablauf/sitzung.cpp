@@ -9,17 +9,11 @@ void Startwerte(Sitzung& s) {
   // calculation before anything reads them.
   Startwerte(s.ds, s.uhr.Jetzt());
   s.einstellungen = Einstellungen{};
-  s.Ansicht = Ansicht::Blockbild;
+  s.schirm = Schirmzustand{};
   s.KurvenAnzahl = 1;
-  s.KurvenGezeichnet = 1;
-  s.BlockbildAngezeigt = false;
-  s.TeilfunktionenAngezeigt = false;
-  s.CursorAn = false;
   s.MitEinheiten = true;
   s.FrequenzAchse = 0;
   s.MonteCarloAktiv = false;
-  s.Teilverlaeufe = false;
-  s.Neuzeichnen_nach_Anzeige = false;
   s.HellerGrund = false;
   s.Farbanzeige = true;
   s.dsliste.leeren();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/ablauf/rechnung.h"
+#include "core/ablauf/schirmzustand.h"
 #include "core/kernel/kurvenspeicher.h"
 #include "core/kernel/wurzelort.h"
 #include "core/model/datensatz.h"
@@ -34,38 +35,17 @@ struct TDsListe {
   }
 };
 
-// The picture shown (`Ansicht`), with the codes the original gave them: the text displays of the
-// time plot count up from it in tens.
-enum class Ansicht : int {
-  Blockbild = 0,
-  Zeit = 1,
-  ZeitTeilkurven = 11,
-  Zeitterme = 21,
-  Partialbrueche = 31,
-  Bode = 2,
-  Ortskurve = 3,
-  Nichols = 4,
-  PnPlan = 5,
-  DreiD = 6,
-  Wurzelort = 7,
-};
-
 struct Sitzung {
   TDatensatz ds;
   Einstellungen einstellungen;
 
-  // Main-window state.
-  korvane::Ansicht Ansicht = korvane::Ansicht::Blockbild;
-  int KurvenAnzahl = 1;      // negative: number of data sets compared
-  int KurvenGezeichnet = 1;  // curves of the current picture drawn so far
-  bool BlockbildAngezeigt = false;
-  bool TeilfunktionenAngezeigt = false;
-  bool CursorAn = false;
+  // Main-window state: the screen flags, the curve count of the last calculation and the
+  // display options of the menus.
+  Schirmzustand schirm;
+  int KurvenAnzahl = 1;  // negative: number of data sets compared
   bool MitEinheiten = true;
   int FrequenzAchse = 0;  // 0: angular frequency omega, 1: frequency f
   bool MonteCarloAktiv = false;
-  bool Teilverlaeufe = false;
-  bool Neuzeichnen_nach_Anzeige = false;
   bool HellerGrund = false;  // white background
   bool Farbanzeige = true;   // coloured display
   TDsListe dsliste;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "core/model/farbschema.h"
 #include "core/model/katalog.h"
 #include "core/plattform/meldungen.h"
@@ -27,10 +28,6 @@ constexpr long double GRENZE = BEREICH_GRENZE;
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-QColor QFarbe(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
 }
 
 // " " + "%.9e": the texts of the range panels that show a value as it is.
@@ -128,19 +125,19 @@ void TForm4::Setze(const char* edit, const std::string& text) {
 void TForm4::FarbenAnwenden() {
   const TFarbschema f = Farbschema(s_.HellerGrund, s_.Farbanzeige);
   QPalette p = palette();
-  p.setColor(QPalette::Window, QFarbe(f.hintergrund));
-  p.setColor(QPalette::WindowText, QFarbe(f.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(f.hintergrund));
+  p.setColor(QPalette::WindowText, AlsQColor(f.vordergrund));
   setPalette(p);
   for (QFrame* panel : panele_) {
     QPalette pp = panel->palette();
-    pp.setColor(QPalette::Window, QFarbe(f.panel));
-    pp.setColor(QPalette::WindowText, QFarbe(f.vordergrund));
+    pp.setColor(QPalette::Window, AlsQColor(f.panel));
+    pp.setColor(QPalette::WindowText, AlsQColor(f.vordergrund));
     panel->setPalette(pp);
   }
   for (auto& [name, e] : edits_) {
     QPalette pe = e->palette();
-    pe.setColor(QPalette::Base, QFarbe(f.hintergrund));
-    pe.setColor(QPalette::Text, QFarbe(f.vordergrund));
+    pe.setColor(QPalette::Base, AlsQColor(f.hintergrund));
+    pe.setColor(QPalette::Text, AlsQColor(f.vordergrund));
     e->setPalette(pe);
   }
   leinwand().KeinClip();
@@ -228,7 +225,6 @@ bool TForm4::SchliessenErlaubt() {
 }
 
 void TForm4::Zeichne(Ansicht a) {
-  s_.KurvenGezeichnet = 1;
   if (neuZeichnen) neuZeichnen(a);
 }
 
@@ -315,7 +311,7 @@ void TForm4::BsinusendeClick() {
   const TBereichsbefund b = SinusPruefen(s_.einstellungen.sinus);
   if (!b.ok()) return FokusAuf(b);
   Schliessen();
-  if (zeitStarten) zeitStarten(static_cast<int>(Signalart::Sinus));
+  if (zeitStarten) zeitStarten(Signalart::Sinus);
 }
 
 void TForm4::BsinusabbrClick() {
@@ -355,7 +351,7 @@ void TForm4::BallgendeClick() {
     if (x == 0.0L) Setze(name, ZahlAnzeige(0.0L, FORMAT));
   if (!b.ok()) return FokusAuf(b);
   Schliessen();
-  if (zeitStarten) zeitStarten(static_cast<int>(Signalart::Allgemein));
+  if (zeitStarten) zeitStarten(Signalart::Allgemein);
 }
 
 void TForm4::BallgabbrClick() {

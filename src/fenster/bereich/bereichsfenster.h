@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bilder/plots/plotzustand.h"
+#include "core/ablauf/rechnung.h"
 #include "core/ablauf/sitzung.h"
 #include "core/kernel/wurzelort.h"
 #include "core/model/bereichsregeln.h"
@@ -54,6 +55,7 @@ struct TPanelspalten {
   int edit = 190;
 };
 
+// The range and input-signal window; `TForm4` is the name the original program gives it.
 class TForm4 : public Festfenster {
   Q_OBJECT
 
@@ -73,7 +75,7 @@ class TForm4 : public Festfenster {
   // with input `signal` (after an input panel); an input panel cancelled; the main window brought
   // to the front and given the keyboard again (whenever this window closes).
   std::function<void(Ansicht ansicht)> neuZeichnen;
-  std::function<void(int signal)> zeitStarten;
+  std::function<void(Signalart signal)> zeitStarten;
   std::function<void()> eingabeAbgebrochen;
   std::function<void()> hauptfensterVorn;
 

@@ -10,18 +10,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bilder/leinwand/qfarbe.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/farbschema.h"
 
 namespace korvane {
-
-namespace {
-
-QColor Qt_(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
-
-}  // namespace
 
 Cursoranzeige::Cursoranzeige(TCursorteile teile, QObject* parent)
     : QObject(parent), t_(std::move(teile)) {
@@ -73,15 +66,15 @@ int Cursoranzeige::Kurven() const {
 }
 
 void Cursoranzeige::CursorSchalten() {
-  if (t_.s.CursorAn)
+  if (t_.s.schirm.CursorAn)
     Ausschalten();
-  else if (HatCursor(t_.s.Ansicht))
+  else if (HatCursor(t_.s.schirm.Ansicht))
     Einschalten();
 }
 
 void Cursoranzeige::Einschalten() {
   Sitzung& s = t_.s;
-  const bool frequenz = IstFrequenzbild(s.Ansicht);
+  const bool frequenz = IstFrequenzbild(s.schirm.Ansicht);
   for (QPushButton* b : {t_.bYachse1, t_.bXachse, t_.bVarpar}) b->hide();
   if (frequenz) t_.bYachse2->hide();
   t_.bCursor->setText("Cursor ausschalten");
@@ -98,7 +91,7 @@ void Cursoranzeige::Einschalten() {
     p->show();
     p->raise();
   }
-  s.CursorAn = true;
+  s.schirm.CursorAn = true;
   const long long jetzt = uhrMs();
   for (TCursor& c : cursor_) c = {1, Punkte(), 1, jetzt};
   Bewegen();
@@ -106,7 +99,7 @@ void Cursoranzeige::Einschalten() {
 
 void Cursoranzeige::Ausschalten() {
   Sitzung& s = t_.s;
-  s.CursorAn = false;
+  s.schirm.CursorAn = false;
   t_.bCursor->setText("Cursor einschalten");
   t_.plot.Optionen.Beschriftung(OK_BCURSOR) = "Cursor einschalten";
   t_.pcursor1->hide();
@@ -118,7 +111,7 @@ void Cursoranzeige::Ausschalten() {
   zurueck(t_.bYachse1, OK_BYACHSE1);
   zurueck(t_.bXachse, OK_BXACHSE);
   zurueck(t_.bVarpar, OK_BVARPAR);
-  if (IstFrequenzbild(s.Ansicht)) zurueck(t_.bYachse2, OK_BYACHSE2);
+  if (IstFrequenzbild(s.schirm.Ansicht)) zurueck(t_.bYachse2, OK_BYACHSE2);
   AblesezeileLoeschen();
   Leinwand& lw = t_.fenster.leinwand();
   lw.pinsel = LPinsel{t_.schema().hintergrund, PinselStil::Voll};
@@ -128,7 +121,7 @@ void Cursoranzeige::Ausschalten() {
 }
 
 void Cursoranzeige::Punktknopf(int c, bool plus) {
-  if (!t_.s.CursorAn) return;
+  if (!t_.s.schirm.CursorAn) return;
   TCursor& z = cursor_[c - 1];
   const long long jetzt = uhrMs();
   z.schritt = Punktschritt(z.schritt, plus, jetzt - z.letzterKlick);
@@ -138,7 +131,7 @@ void Cursoranzeige::Punktknopf(int c, bool plus) {
 }
 
 void Cursoranzeige::Kurvenknopf(int c, bool plus) {
-  if (!t_.s.CursorAn) return;
+  if (!t_.s.schirm.CursorAn) return;
   TCursor& z = cursor_[c - 1];
   z.kurve = KurveWeiter(z.kurve, plus, Kurven());
   Bewegen();
@@ -146,7 +139,7 @@ void Cursoranzeige::Kurvenknopf(int c, bool plus) {
 
 void Cursoranzeige::Bewegen() {
   AblesezeileLoeschen();
-  if (IstFrequenzbild(t_.s.Ansicht)) {
+  if (IstFrequenzbild(t_.s.schirm.Ansicht)) {
     Leinwand& lw = t_.fenster.leinwand();
     lw.pinsel = LPinsel{t_.schema().hintergrund, PinselStil::Voll};
     lw.FillRect(400, 586, 1017, 601);
@@ -169,7 +162,7 @@ void Cursoranzeige::AblesezeileLoeschen() {
 void Cursoranzeige::AblesezeileSchreiben() {
   Leinwand& lw = t_.fenster.leinwand();
   const TFarbschema& f = t_.schema();
-  const Ansicht a = t_.s.Ansicht;
+  const Ansicht a = t_.s.schirm.Ansicht;
   lw.schrift = {"Arial", -12, false, f.vordergrund};
   lw.pinsel.stil = PinselStil::Leer;
   for (const TAblesetext& t : Ablesetexte(a, t_.s.FrequenzAchse, Wert(1), Wert(2)))
@@ -189,7 +182,7 @@ TCursorwert Cursoranzeige::Wert(int c) const {
   const int p = std::clamp(z.punkt, 1, TKurvenSpeicher::LetzterPunkt);
   TCursorwert w;
   w.x = k.Wert(TKurvenSpeicher::AbszissenZeile(), p);
-  if (IstFrequenzbild(t_.s.Ansicht)) {
+  if (IstFrequenzbild(t_.s.schirm.Ansicht)) {
     const int kurve = std::clamp(z.kurve, 1, (TKurvenSpeicher::LetzteZeile - 1) / 2);
     w.w1 = k.Wert(TKurvenSpeicher::BetragZeile(kurve), p);
     w.w2 = k.Wert(TKurvenSpeicher::PhasenZeile(kurve), p);
@@ -203,7 +196,7 @@ TCursorwert Cursoranzeige::Wert(int c) const {
 std::vector<TMarkenpixel> Cursoranzeige::Orte(int c) const {
   const TCursorwert w = Wert(c);
   const TPlotZustand& p = t_.plot;
-  switch (t_.s.Ansicht) {
+  switch (t_.s.schirm.Ansicht) {
     case Ansicht::Bode: {
       const long double lx = w.x > 0.0L ? std::log10(w.x) : std::nanl("");
       return {Markenpixel(p.Feld, p.Bereich, lx, w.w1),
@@ -219,8 +212,8 @@ std::vector<TMarkenpixel> Cursoranzeige::Orte(int c) const {
 }
 
 void Cursoranzeige::Ueberlagern(QPainter& p) const {
-  if (!t_.s.CursorAn || !HatCursor(t_.s.Ansicht)) return;
-  const QColor farbe = Qt_(t_.schema().vordergrund);
+  if (!t_.s.schirm.CursorAn || !HatCursor(t_.s.schirm.Ansicht)) return;
+  const QColor farbe = AlsQColor(t_.schema().vordergrund);
   for (int c = 1; c <= 2; ++c)
     for (const TMarkenpixel& m : Orte(c))
       for (const QRect& r : Markenrechtecke(c, m.x, m.y)) p.fillRect(r, farbe);

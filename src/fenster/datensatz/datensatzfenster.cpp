@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "core/model/farbschema.h"
@@ -41,10 +42,6 @@ constexpr int kSpalte1B = 400, kSpalte2B = kListeB - 8 - kSpalte1B - 4;
 
 const char* const kVerwaltet = "DIE DATEI MIT DER NUMMER 99  WIRD VOM PROGRAMM VERWALTET.\r\r";
 const char* const kWarnTitel = "              VORSICHT:  DATENVERLUST MÖGLICH !";
-
-QColor QFarbe(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 QString ZweiStellen(int i) {
   return QString("%1").arg(i, 2, 10, QChar('0'));
@@ -215,8 +212,8 @@ void TForm3::Aktivieren() {
     move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height() - 28) / 2);
   }
   QPalette p = palette();
-  p.setColor(QPalette::Window, QFarbe(s.hintergrund));
-  p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(s.hintergrund));
+  p.setColor(QPalette::WindowText, AlsQColor(s.vordergrund));
   setPalette(p);
   setFont(SchriftFuer("Arial", -12));
   leinwand().schrift = {"Arial", -11, false, s.vordergrund};
@@ -247,8 +244,8 @@ void TForm3::ListeAufbauen() {
   const TFarbschema s = Schema();
   RGDatensaetze_->setGeometry(kListeX, kListeY, kListeB, kListeH);
   QPalette p = RGDatensaetze_->palette();
-  p.setColor(QPalette::Window, QFarbe(s.panel));
-  p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(s.panel));
+  p.setColor(QPalette::WindowText, AlsQColor(s.vordergrund));
   // The dot of the chosen item is drawn in the text colour on the white
   // circle; in the foreground colour of the dark scheme it would vanish.
   RGDatensaetze_->setPalette(p);

@@ -43,6 +43,8 @@ TSlotEintrag LiesSlotEintrag(const std::string& pfad);
 int TextPlatz(const QRadioButton* r);
 void TextEinpassen(QRadioButton* r, const QFont& schrift);
 
+// The data-set window with the polynomial conversion; `TForm3` is the name the original program
+// gives it.
 class TForm3 : public Festfenster {
   Q_OBJECT
 

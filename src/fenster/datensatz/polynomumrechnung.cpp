@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "core/ablauf/sitzung.h"
 #include "core/model/farbschema.h"
 #include "core/plattform/meldungen.h"
@@ -22,10 +23,6 @@
 namespace korvane {
 
 namespace {
-
-QColor QFarbe(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 QString Nr(int i) {
   return (i < 10 ? "0" : "") + QString::number(i);
@@ -39,7 +36,7 @@ void Setze(QTableWidget* g, int r, int c, const QString& t) {
 void Fest(QTableWidget* g, int r) {
   QTableWidgetItem* it = g->item(r, 0);
   it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-  it->setBackground(QFarbe(kSilber));
+  it->setBackground(AlsQColor(kSilber));
 }
 
 // Enter without an open editor; an open editor reports its Enter through the delegate.
@@ -156,8 +153,8 @@ void TPolyUmrechnung::PolyFensterOeffnen() {
                   g.y() + (g.height() - fenster_.height() - 28) / 2);
   }
   QPalette p = fenster_.palette();
-  p.setColor(QPalette::Window, QFarbe(s.hintergrund));
-  p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(s.hintergrund));
+  p.setColor(QPalette::WindowText, AlsQColor(s.vordergrund));
   fenster_.setPalette(p);
   fenster_.setFont(SchriftFuer("Arial", -12));
   fenster_.setWindowTitle(QString::fromUtf8(
@@ -168,7 +165,7 @@ void TPolyUmrechnung::PolyFensterOeffnen() {
     if (QWidget* w = fenster_.findChild<QWidget*>(name)) w->hide();
   QPalette lp = L_poly_enter_->palette();
   lp.setColor(QPalette::WindowText,
-              QFarbe(!s.farbanzeige ? kSchwarz : (s.hellerGrund ? kFuchsie : kGelb)));
+              AlsQColor(!s.farbanzeige ? kSchwarz : (s.hellerGrund ? kFuchsie : kGelb)));
   L_poly_enter_->setPalette(lp);
   for (QTableWidget* g : {SG_Summ_, SG_real_, SG_imag_, SG_viel_}) g->hide();
   Brechne_poly_->setEnabled(false);

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "core/ablauf/sitzung.h"
 #include "core/model/farbschema.h"
 #include "core/model/katalog.h"
@@ -46,10 +47,6 @@ int ParameterY(int j) {
 // Row k (1..4) of the variable values.
 int VarwertY(int k) {
   return 565 + 32 * (k - 1);
-}
-
-QColor QFarbe(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
 }
 
 // Sets the flag for the duration of a scope.
@@ -167,20 +164,20 @@ void TForm2::Aktivieren() {
   }
   setWindowTitle(QString::fromUtf8(TITELZEILE));
   QPalette p = palette();
-  p.setColor(QPalette::Window, QFarbe(s.hintergrund));
-  p.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(s.hintergrund));
+  p.setColor(QPalette::WindowText, AlsQColor(s.vordergrund));
   setPalette(p);
 
   QPalette pr = RGWahl_->palette();
-  pr.setColor(QPalette::Window, QFarbe(s.hintergrund));
-  pr.setColor(QPalette::WindowText, QFarbe(s.vordergrund));
+  pr.setColor(QPalette::Window, AlsQColor(s.hintergrund));
+  pr.setColor(QPalette::WindowText, AlsQColor(s.vordergrund));
   // The dot of a checked item is drawn in the text colour on the white circle;
   // in the foreground colour of the dark scheme it would vanish.
   RGWahl_->setPalette(pr);
 
   QPalette pe = E_eingabe_->palette();
-  pe.setColor(QPalette::Base, QFarbe(s.hintergrund));
-  pe.setColor(QPalette::Text, QFarbe(s.vordergrund));
+  pe.setColor(QPalette::Base, AlsQColor(s.hintergrund));
+  pe.setColor(QPalette::Text, AlsQColor(s.vordergrund));
   E_eingabe_->setPalette(pe);
 
   // The captions of the parameter buttons are black on every background; a disabled button
@@ -188,8 +185,8 @@ void TForm2::Aktivieren() {
   const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
   auto schwarz = [&grau](QPushButton* b) {
     QPalette pb = b->palette();
-    pb.setColor(QPalette::Active, QPalette::ButtonText, QFarbe(kSchwarz));
-    pb.setColor(QPalette::Inactive, QPalette::ButtonText, QFarbe(kSchwarz));
+    pb.setColor(QPalette::Active, QPalette::ButtonText, AlsQColor(kSchwarz));
+    pb.setColor(QPalette::Inactive, QPalette::ButtonText, AlsQColor(kSchwarz));
     pb.setColor(QPalette::Disabled, QPalette::ButtonText, grau);
     b->setPalette(pb);
   };

@@ -27,6 +27,7 @@ class Meldungen;
 struct Sitzung;
 struct TFarbschema;
 
+// The block entry window; `TForm2` is the name the original program gives it.
 class TForm2 : public Festfenster {
   Q_OBJECT
 

@@ -5,8 +5,10 @@
 // menu bar, enables the items by the G/A choice and dispatches the picture commands by looping
 // over these rows.
 
+#include <optional>
 #include <vector>
 
+#include "core/ablauf/rechnung.h"
 #include "core/ablauf/sitzung.h"
 
 namespace korvane {
@@ -85,7 +87,7 @@ struct TBefehlszeile {
   // The picture the command starts (Blockbild: the window's own command), the kind of input of
   // a time response, and whether the picture compares the data sets listed in the heading.
   Ansicht bild = Ansicht::Blockbild;
-  int signal = 0;
+  std::optional<Signalart> signal = std::nullopt;  // none: the command starts no time response
   bool mehrere = false;
 };
 

@@ -31,21 +31,40 @@ void Bildsteuerung::Zeichne(Bild& bild) {
     if (s_.ergebnis.ZumBlockbild) flaeche_.ZeigeBlockbild();
     return;
   }
+  s_.schirm.BildGezeigt();
   flaeche_.NeuesBild();
   Uebernehmen();
 }
 
-void Bildsteuerung::Starte(Ansicht a, int signal) {
+void Bildsteuerung::Starte(Ansicht a, std::optional<Signalart> signal) {
   Bild* bild = tafel_.Fuer(a);
   if (!bild) return;
   TBildKontext k = Kontext();
-  bild->Vorbereiten(k, signal);
+  // The pictures still take the kind as its number; 0 where the command has none.
+  bild->Vorbereiten(k, signal ? static_cast<int>(*signal) : 0);
   Zeichne(*bild);
+}
+
+void Bildsteuerung::Vorspann() {
+  s_.schirm.Vorspann();
+}
+
+void Bildsteuerung::BlockbildGezeigt() {
+  s_.schirm.BlockbildGezeigt();
+}
+
+void Bildsteuerung::TeilfunktionenGezeigt() {
+  s_.schirm.TeilfunktionenGezeigt();
+}
+
+void Bildsteuerung::Neuzeichnen(Ansicht a) {
+  s_.schirm.KurvenGezeichnet = 1;
+  Ausfuehren(TAuftrag::Neu(a));
 }
 
 void Bildsteuerung::Sbar_klick() {
   // The cursors go off properly (buttons back, read-out strip cleared) before the click moves on.
-  if (s_.CursorAn && cursor_) cursor_->CursorSchalten();
+  if (s_.schirm.CursorAn && cursor_) cursor_->CursorSchalten();
   TBildKontext k = Kontext();
   Ausfuehren(tafel_.Sbar_klick(k));
 }
@@ -61,7 +80,7 @@ void Bildsteuerung::Ausfuehren(const TAuftrag& auftrag) {
       return;
     case AuftragArt::Bild:
       // Only the Monte-Carlo picture itself is drawn as a run again (after a range change).
-      if (auftrag.ansicht != s_.Ansicht) s_.MonteCarloAktiv = false;
+      if (auftrag.ansicht != s_.schirm.Ansicht) s_.MonteCarloAktiv = false;
       if (Bild* bild = tafel_.Fuer(auftrag.ansicht)) Zeichne(*bild);
       return;
     case AuftragArt::Kurve:

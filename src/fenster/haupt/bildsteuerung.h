@@ -5,9 +5,11 @@
 // over the picture's button states, captions, status text and heading, and shows the canvas.
 
 #include <QString>
+#include <optional>
 
 #include "bilder/bildtafel/bildtafel.h"
 #include "bilder/plots/plotzustand.h"
+#include "core/ablauf/rechnung.h"
 
 namespace korvane {
 
@@ -35,9 +37,9 @@ class Bildflaeche {
 
 // The range windows a picture opens by its axis buttons and "Var. Parameter ". Until one is
 // set, a click on those buttons does nothing.
-class Bereichsfenster {
+class Bereichsoeffner {
  public:
-  virtual ~Bereichsfenster() = default;
+  virtual ~Bereichsoeffner() = default;
   // The range window of option button `knopf` (OK_BXACHSE, OK_BYACHSE1, OK_BYACHSE2,
   // OK_BVARPAR) for picture `ansicht`.
   virtual void BereichOeffnen(Ansicht ansicht, int knopf) = 0;
@@ -56,16 +58,23 @@ class Bildsteuerung {
 
   TPlotZustand& plot() { return plot_; }
   Bildtafel& tafel() { return tafel_; }
-  void SetzeBereichsfenster(Bereichsfenster* b) { bereich_ = b; }
+  void SetzeBereichsoeffner(Bereichsoeffner* b) { bereich_ = b; }
   void SetzeCursorsteuerung(Cursorsteuerung* c) { cursor_ = c; }
 
   // True when picture `a` exists (a menu command of a picture still to come does nothing).
   bool HatBild(Ansicht a) const { return tafel_.Fuer(a) != nullptr; }
   // A menu command: what the picture sets first (`signal`: the kind of input of a time
   // response), then the picture computed and drawn.
-  void Starte(Ansicht a, int signal);
+  void Starte(Ansicht a, std::optional<Signalart> signal);
+  // A picture from a range window, drawn again from its first curve.
+  void Neuzeichnen(Ansicht a);
   void Sbar_klick();
   void Optionsknopf(int knopf);
+  // The screen state (`Sitzung::schirm`) is written here and by the pictures only; the window
+  // reports what it showed itself.
+  void Vorspann();
+  void BlockbildGezeigt();
+  void TeilfunktionenGezeigt();
   void Ausfuehren(const TAuftrag& auftrag);
 
  private:
@@ -78,7 +87,7 @@ class Bildsteuerung {
   Bildflaeche& flaeche_;
   TPlotZustand plot_;
   Bildtafel tafel_;
-  Bereichsfenster* bereich_ = nullptr;
+  Bereichsoeffner* bereich_ = nullptr;
   Cursorsteuerung* cursor_ = nullptr;
 };
 

@@ -52,7 +52,7 @@ namespace {
 
 // The picture control's view of the range window (the window itself lives a layer below the
 // interface).
-class Bereichsbruecke : public QObject, public Bereichsfenster {
+class Bereichsbruecke : public QObject, public Bereichsoeffner {
  public:
   explicit Bereichsbruecke(TForm4& f) : QObject(&f), f_(f) {}
   void BereichOeffnen(Ansicht ansicht, int knopf) override { f_.BereichOeffnen(ansicht, knopf); }
@@ -80,16 +80,18 @@ class Cursorbruecke : public QObject, public Cursorsteuerung {
 }  // namespace
 
 void VerbindeBereichsfenster(Hauptfenster& haupt, TForm4& bereich) {
-  haupt.steuerung().SetzeBereichsfenster(new Bereichsbruecke(bereich));
-  bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Ausfuehren(TAuftrag::Neu(a)); };
-  bereich.zeitStarten = [&haupt](int signal) { haupt.steuerung().Starte(Ansicht::Zeit, signal); };
+  haupt.steuerung().SetzeBereichsoeffner(new Bereichsbruecke(bereich));
+  bereich.neuZeichnen = [&haupt](Ansicht a) { haupt.steuerung().Neuzeichnen(a); };
+  bereich.zeitStarten = [&haupt](Signalart signal) {
+    haupt.steuerung().Starte(Ansicht::Zeit, signal);
+  };
   bereich.eingabeAbgebrochen = [&haupt] { haupt.ZeigeBlockbild(); };
   bereich.hauptfensterVorn = [&haupt] {
     haupt.raise();
     haupt.activateWindow();
   };
-  QObject::connect(&haupt, &Hauptfenster::eingangBefehl, &bereich, [&bereich](int signal) {
-    if (signal == static_cast<int>(Signalart::Sinus))
+  QObject::connect(&haupt, &Hauptfenster::eingangBefehl, &bereich, [&bereich](Signalart signal) {
+    if (signal == Signalart::Sinus)
       bereich.OeffneSinus();
     else
       bereich.OeffneAllgemein();

@@ -170,15 +170,12 @@ void Hauptfenster::MenueVorspann() {
   knoepfe_[OK_BCURSOR - 1]->setText("Cursor einschalten");
   pcursor1_->hide();
   pcursor2_->hide();
-  s_.KurvenGezeichnet = 1;
   // Curves of several data sets were read over the current one; the reset
-  // clears the list before it runs this prelude again, so this ends.
+  // clears the list before it runs this prelude again, so this ends. It
+  // shows the block diagram, so the screen state is cleared after it.
   if (!s_.dsliste.leer()) Ruecksetzen();
-  s_.Ansicht = Ansicht::Blockbild;
-  s_.CursorAn = false;
+  steuerung_->Vorspann();
   flaeche_->unsetCursor();
-  s_.BlockbildAngezeigt = false;
-  s_.TeilfunktionenAngezeigt = false;
   s_.MonteCarloAktiv = false;
   SetzeLinienwahlZurueck();
   rgHide_->hide();
@@ -210,7 +207,7 @@ void Hauptfenster::Bildbefehl(const TBefehlszeile& zeile) {
   }
   steuerung_->Starte(zeile.bild, zeile.signal);
   // After a several-data-set picture the last set read is the current one.
-  if (zeile.mehrere && !s_.dsliste.leer() && !s_.BlockbildAngezeigt) ZeigeDatensatz();
+  if (zeile.mehrere && !s_.dsliste.leer() && !s_.schirm.BlockbildAngezeigt) ZeigeDatensatz();
 }
 
 void Hauptfenster::EigenerBefehl(Befehl b) {
@@ -284,7 +281,7 @@ void Hauptfenster::EigenerBefehl(Befehl b) {
       if (!steuerung_->HatBild(Ansicht::Zeit)) return;
       HeaderFokusAbgeben();
       MenueVorspann();
-      emit eingangBefehl(Befehlszeile(b).signal);
+      emit eingangBefehl(*Befehlszeile(b).signal);
       return;
     case Befehl::MitEinheiten:
     case Befehl::OhneEinheiten:
@@ -320,8 +317,7 @@ void Hauptfenster::ZeigeBlockbild() {
   // The closed loop is a choice for a transfer function only.
   rgKreis_->Zeige(s_.einstellungen.kreis);
   rgKreis_->setVisible(s_.ds.uefkt);
-  s_.BlockbildAngezeigt = true;
-  s_.CursorAn = false;
+  steuerung_->BlockbildGezeigt();
   pcursor1_->hide();
   pcursor2_->hide();
   FarbschemaNeu();
@@ -342,8 +338,7 @@ void Hauptfenster::ZeigeBlockbild() {
 }
 
 void Hauptfenster::ZeigeTeilfunktionen() {
-  s_.TeilfunktionenAngezeigt = true;
-  s_.BlockbildAngezeigt = false;
+  steuerung_->TeilfunktionenGezeigt();
   poptionen_->hide();
   leinwand().KeinClip();
   leinwand().Leeren(schema_.hintergrund);
@@ -409,7 +404,7 @@ void Hauptfenster::MonteCarloStarten(bool bode) {
            : MonteCarloZeitStatustext(UntersuchterKreis(s_))));
   // The cleared canvas and the status text show before the hourglass hides the calculation.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, static_cast<int>(Signalart::Sprung));
+  steuerung_->Starte(bode ? Ansicht::Bode : Ansicht::Zeit, Signalart::Sprung);
 }
 
 // The panel leaves no focus behind: its start button would take the space bar of the main window
@@ -432,9 +427,10 @@ void Hauptfenster::Variationsverbot() {
 }
 
 void Hauptfenster::Mausdown(int x, int y) {
-  if (!s_.BlockbildAngezeigt && !s_.TeilfunktionenAngezeigt && s_.Ansicht == Ansicht::Wurzelort)
+  if (!s_.schirm.BlockbildAngezeigt && !s_.schirm.TeilfunktionenAngezeigt &&
+      s_.schirm.Ansicht == Ansicht::Wurzelort)
     return WurzelortKlick(x, y);
-  if (!s_.BlockbildAngezeigt) return;
+  if (!s_.schirm.BlockbildAngezeigt) return;
   int n = BlockAnPunkt(x, y);
   if (n == 0) return;
   s_.einstellungen.aktblock = n;
@@ -498,9 +494,9 @@ void Hauptfenster::SetzeLinienwahlZurueck() {
 }
 
 void Hauptfenster::OptionsknopfClick(int k) {
-  if (s_.Ansicht == Ansicht::Wurzelort && k == OK_BFKT1) return WertUebernehmenKlick();
+  if (s_.schirm.Ansicht == Ansicht::Wurzelort && k == OK_BFKT1) return WertUebernehmenKlick();
   // The 3-D view's range windows and scale switch start with all lines again.
-  if (s_.Ansicht == Ansicht::DreiD &&
+  if (s_.schirm.Ansicht == Ansicht::DreiD &&
       (k == OK_BFKT5 || k == OK_BXACHSE || k == OK_BYACHSE1 || k == OK_BYACHSE2))
     SetzeLinienwahlZurueck();
   steuerung_->Optionsknopf(k);
@@ -520,9 +516,6 @@ void Hauptfenster::Sbar_klick() {
 }
 
 void Hauptfenster::NeuesBild() {
-  s_.BlockbildAngezeigt = false;
-  s_.TeilfunktionenAngezeigt = false;
-  s_.CursorAn = false;
   ortswert_.reset();
   for (QWidget* w : {static_cast<QWidget*>(punten_), static_cast<QWidget*>(pcursor1_),
                      static_cast<QWidget*>(pcursor2_), static_cast<QWidget*>(rgUefkt_),
@@ -543,7 +536,7 @@ void Hauptfenster::BildUebernehmen(const TOptionsfeld& optionen, const QString& 
   for (int k = 1; k <= OPTIONSKNOEPFE; ++k) knoepfe |= optionen_.Knopfzustand(k) != KZ_VERSTECKT;
   poptionen_->setVisible(knoepfe);
   // The hidden-lines choice belongs to the 3-D view itself, not to a display shown over it.
-  rgHide_->setVisible(s_.Ansicht == Ansicht::DreiD && !s_.Neuzeichnen_nach_Anzeige);
+  rgHide_->setVisible(s_.schirm.Ansicht == Ansicht::DreiD && !s_.schirm.Neuzeichnen_nach_Anzeige);
   if (rgHide_->isVisible()) rgHide_->raise();
   SetzeStatustext(statustext);
   eUeber_->setText(ueberschrift);

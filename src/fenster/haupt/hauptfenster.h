@@ -63,6 +63,7 @@ inline constexpr int CLIENT_BREITE = 1020;  // client area below the menu bar
 inline constexpr int CLIENT_HOEHE = 694;
 inline constexpr int STATUS_HOEHE = 19;
 
+// The main window, `TForm1` of the original program.
 class Hauptfenster : public Festfenster, public Bildflaeche {
   Q_OBJECT
 
@@ -179,7 +180,7 @@ class Hauptfenster : public Festfenster, public Bildflaeche {
   void datensatzBefehl(int modus);
   // "ANTWORT AUF SINUS- SIGNAL" or "ANTWORT AUF ALLGEMEINES SIGNAL" after the prelude: the input
   // panel of `signal` (a Signalart value) is to open.
-  void eingangBefehl(int signal);
+  void eingangBefehl(Signalart signal);
   void umrechnungsBefehl(int modus);
   // "ENTWURF" after the prelude: the design window is to open on the data set.
   void entwurfBefehl();

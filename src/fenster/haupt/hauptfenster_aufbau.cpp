@@ -22,6 +22,7 @@
 
 #include "bilder/blockbild/blockbild.h"
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "bilder/plots/plotrahmen.h"
 #include "core/model/dsliste.h"
 #include "fenster/haupt/hauptfenster.h"
@@ -36,10 +37,6 @@ constexpr int KENN_MAX = 47;      // what the caption edit takes; Enter cuts to 
 constexpr int UEBER_MAX = 86;     // heading edit
 constexpr int EDIT_HOEHE = 20;    // the three edits of the header strip
 constexpr int EDIT_SCHRIFT = 14;  // 7 pixels per character: 86 characters fill the heading edit
-
-QColor Qt_(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -245,7 +242,7 @@ void Hauptfenster::BaueRadiogruppen() {
     nurSichtbare_ = i == 1;
     steuerung_->plot().NurSichtbareLinien = nurSichtbare_;
     // The 3-D view is drawn anew with the chosen lines.
-    if (s_.Ansicht == Ansicht::DreiD) steuerung_->Ausfuehren(TAuftrag::Neu(Ansicht::DreiD));
+    if (s_.schirm.Ansicht == Ansicht::DreiD) steuerung_->Ausfuehren(TAuftrag::Neu(Ansicht::DreiD));
   });
   rgHide_->hide();
 }
@@ -334,9 +331,9 @@ void Hauptfenster::BaueMenues() {
 }
 
 void Hauptfenster::FarbenAnwenden() {
-  const QColor grund = Qt_(schema_.hintergrund);
-  const QColor vorn = Qt_(schema_.vordergrund);
-  const QColor panel = Qt_(schema_.panel);
+  const QColor grund = AlsQColor(schema_.hintergrund);
+  const QColor vorn = AlsQColor(schema_.vordergrund);
+  const QColor panel = AlsQColor(schema_.panel);
 
   auto faerbe = [](QWidget* w, const QColor& fond, const QColor& schrift) {
     QPalette p = w->palette();
@@ -351,7 +348,7 @@ void Hauptfenster::FarbenAnwenden() {
   for (QWidget* w : {static_cast<QWidget*>(rgUefkt_), static_cast<QWidget*>(rgHide_),
                      static_cast<QWidget*>(rgKreis_)})
     faerbe(w, grund, vorn);
-  faerbe(statusBar_, Qt_(schema_.statusleiste), Qt::black);
+  faerbe(statusBar_, AlsQColor(schema_.statusleiste), Qt::black);
 
   for (QLineEdit* e : {eKenn_, eDatum_, eUeber_}) {
     QPalette p = e->palette();

@@ -56,7 +56,7 @@ Handbuchfenster* VerbindeHilfe(Hauptfenster& haupt, const QList<QWidget*>& fenst
   auto* handbuch = new Handbuchfenster(handbuchordner, &haupt);
   auto oeffne = [&haupt, handbuch](const QString& fensterName) {
     handbuch->ZeigeKapitel(
-        Kapitel(fensterName, haupt.sitzung().Ansicht, haupt.sitzung().MonteCarloAktiv));
+        Kapitel(fensterName, haupt.sitzung().schirm.Ansicht, haupt.sitzung().MonteCarloAktiv));
   };
 
   QMenu* hilfe = haupt.menuBar()->addMenu("HILFE");

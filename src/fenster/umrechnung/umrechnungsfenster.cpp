@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "bilder/leinwand/leinwand_schrift.h"
+#include "bilder/leinwand/qfarbe.h"
 #include "bilder/umrechnung/ergebnisseite.h"
 #include "core/ablauf/sitzung.h"
 #include "core/model/farbschema.h"
@@ -28,10 +29,6 @@
 namespace korvane {
 
 namespace {
-
-QColor QFarbe(Farbe f) {
-  return QColor(RotAnteil(f), GruenAnteil(f), BlauAnteil(f));
-}
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -82,7 +79,7 @@ class EnterFilter : public QObject {
 
 void Fest(QTableWidgetItem* it) {
   it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-  it->setBackground(QFarbe(kSilber));
+  it->setBackground(AlsQColor(kSilber));
 }
 
 void Setze(QTableWidget* g, int r, int c, const QString& t) {
@@ -409,8 +406,8 @@ void TForm6::FensterVorbereiten(QWidget* panel, Seite s) {
   setWindowTitle(QString::fromUtf8(
       "   UMRECHNUNGEN  IM  PROGRAMM     K O R V A N E       VERSION   07.01   STAND 06.09.15"));
   QPalette p = palette();
-  p.setColor(QPalette::Window, QFarbe(schema.hintergrund));
-  p.setColor(QPalette::WindowText, QFarbe(schema.vordergrund));
+  p.setColor(QPalette::Window, AlsQColor(schema.hintergrund));
+  p.setColor(QPalette::WindowText, AlsQColor(schema.vordergrund));
   setPalette(p);
   setFont(SchriftFuer("Arial", -12));
   leinwand().Leeren(schema.hintergrund);
@@ -428,7 +425,7 @@ void TForm6::FensterVorbereiten(QWidget* panel, Seite s) {
     if (l->property("aufGitter").toBool()) continue;  // the type selector keeps its black
     QPalette lp = l->palette();
     const bool istHinweis = l->objectName().contains("enter");
-    lp.setColor(QPalette::WindowText, QFarbe(istHinweis ? hinweis : schema.vordergrund));
+    lp.setColor(QPalette::WindowText, AlsQColor(istHinweis ? hinweis : schema.vordergrund));
     l->setPalette(lp);
   }
   panel->show();

@@ -34,6 +34,7 @@ struct TFarbschema;
 // cut off with "…" (an exponent lost) would be misread.
 QFont ZellenSchrift(const QFont& schrift, const QString& text, int breite);
 
+// The conversion window; `TForm6` is the name the original program gives it.
 class TForm6 : public Festfenster {
   Q_OBJECT
 

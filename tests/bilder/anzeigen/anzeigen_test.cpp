@@ -76,10 +76,10 @@ class Anzeigen : public ::testing::Test {
 
 TEST_F(Anzeigen, UebertragungsfunktionPT1) {
   Grad6({1}, {1, 1});
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.Ansicht = Ansicht::Bode;
   ASSERT_TRUE(Zeige(uefkt));
-  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
-  EXPECT_TRUE(s.Neuzeichnen_nach_Anzeige);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Bode);
+  EXPECT_TRUE(s.schirm.Neuzeichnen_nach_Anzeige);
   const Zeichenschritt* t = Text("00:    +1.0000000000E+000", 1, 136);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->farbe, farben.vordergrund);
@@ -139,18 +139,18 @@ TEST_F(Anzeigen, UebertragungsfunktionPolBeiNullUndPaarInEinerZeile) {
 
 TEST_F(Anzeigen, GescheiterteRechnungZeichnetNichts) {
   Grad6({0}, {1, 1});  // a numerator of zeros: no roots to find
-  s.Ansicht = Ansicht::Ortskurve;
+  s.schirm.Ansicht = Ansicht::Ortskurve;
   lw.Leeren(farben.hintergrund);
   EXPECT_FALSE(Zeige(uefkt));
   EXPECT_TRUE(lw.Protokoll().empty());
-  EXPECT_FALSE(s.Neuzeichnen_nach_Anzeige);
-  EXPECT_EQ(s.Ansicht, Ansicht::Ortskurve);
+  EXPECT_FALSE(s.schirm.Neuzeichnen_nach_Anzeige);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Ortskurve);
 }
 
 TEST_F(Anzeigen, SprungantwortPT1) {
   Grad6({1}, {1, 1});
   ASSERT_TRUE(Zeige(brueche));
-  EXPECT_EQ(s.Ansicht, Ansicht::Partialbrueche);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Partialbrueche);
   EXPECT_NE(Text(" 1.0000E+000", 240, 91), nullptr);
   EXPECT_NE(Text("(       s       )", 228, 111), nullptr);
   EXPECT_NE(Text(" -1.0000E+000", 366, 91), nullptr);
@@ -168,7 +168,7 @@ TEST_F(Anzeigen, SprungantwortPT1) {
 
   lw.Leeren(farben.hintergrund);
   ASSERT_TRUE(Zeige(terme));
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeitterme);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeitterme);
   EXPECT_NE(Text("+", 295, 105), nullptr);
   EXPECT_NE(Text(" 1.0000E+000", 295, 105), nullptr);
   EXPECT_NE(Text("-", 295, 125), nullptr);

@@ -167,7 +167,7 @@ class Dreidbild3 : public ::testing::Test {
 
 TEST_F(Dreidbild3, SkalaMarkenUndFarbbalken) {
   ASSERT_TRUE(Zeichnen());
-  EXPECT_EQ(s.Ansicht, Ansicht::DreiD);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::DreiD);
   EXPECT_NE(Text("1.0000E-004 = -80.00 dB", 170, 543), nullptr);
   EXPECT_NE(Text("1.0000E-003 = -60.00 dB", 170, 505), nullptr) << "37.5 rounds away from 0";
   EXPECT_NE(Text("1.0000E+000 =   0.00 dB", 170, 393), nullptr);

@@ -39,19 +39,19 @@ class Protokoll : public ::testing::Test {
 };
 
 TEST_F(Protokoll, SchrittprotokollUeberVierKurven) {
-  s.Ansicht = Ansicht::Zeit;
+  s.schirm.Ansicht = Ansicht::Zeit;
   s.KurvenAnzahl = 4;
-  s.KurvenGezeichnet = 1;
-  s.CursorAn = true;
+  s.schirm.KurvenGezeichnet = 1;
+  s.schirm.CursorAn = true;
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(Klick(), TAuftrag::NaechsteKurve(Ansicht::Zeit, k));
-  EXPECT_FALSE(s.CursorAn);
+  EXPECT_FALSE(s.schirm.CursorAn);
   EXPECT_EQ(Klick().art, AuftragArt::Knoepfe);
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BCURSOR), KZ_FREI);
 
   // Several data sets count negative; the Bode picture steps through all of them.
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.Ansicht = Ansicht::Bode;
   s.KurvenAnzahl = -3;
-  s.KurvenGezeichnet = 1;
+  s.schirm.KurvenGezeichnet = 1;
   EXPECT_EQ(Klick().kurve, 2);
   EXPECT_EQ(Klick().kurve, 3);
   EXPECT_EQ(Klick().art, AuftragArt::Knoepfe);
@@ -90,20 +90,20 @@ TEST_F(Protokoll, SchrittprotokollSonderfaelle) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Startwerte(s);
-    s.Ansicht = f.ansicht;
+    s.schirm.Ansicht = f.ansicht;
     s.KurvenAnzahl = f.anzahl;
-    s.KurvenGezeichnet = f.gezeichnet;
+    s.schirm.KurvenGezeichnet = f.gezeichnet;
     s.MonteCarloAktiv = f.mc;
-    s.Teilverlaeufe = f.teil;
-    s.Neuzeichnen_nach_Anzeige = f.neu;
-    s.TeilfunktionenAngezeigt = f.teilfunktionen;
-    s.CursorAn = true;
+    s.schirm.Teilverlaeufe = f.teil;
+    s.schirm.Neuzeichnen_nach_Anzeige = f.neu;
+    s.schirm.TeilfunktionenAngezeigt = f.teilfunktionen;
+    s.schirm.CursorAn = true;
     EXPECT_EQ(Klick(), f.auftrag);
-    EXPECT_EQ(s.KurvenGezeichnet, f.gezeichnetDanach);
-    EXPECT_EQ(s.Ansicht, f.ansichtDanach);
-    EXPECT_FALSE(s.Neuzeichnen_nach_Anzeige);
-    EXPECT_FALSE(s.TeilfunktionenAngezeigt);
-    EXPECT_FALSE(s.CursorAn);
+    EXPECT_EQ(s.schirm.KurvenGezeichnet, f.gezeichnetDanach);
+    EXPECT_EQ(s.schirm.Ansicht, f.ansichtDanach);
+    EXPECT_FALSE(s.schirm.Neuzeichnen_nach_Anzeige);
+    EXPECT_FALSE(s.schirm.TeilfunktionenAngezeigt);
+    EXPECT_FALSE(s.schirm.CursorAn);
   }
 }
 
@@ -113,10 +113,10 @@ TEST_F(Protokoll, NachDenKurvenVarParameterNurOhneTeilverlaeufe) {
   for (bool teil : {false, true}) {
     SCOPED_TRACE(teil);
     plot.Optionen = {};
-    s.Ansicht = Ansicht::Zeit;
-    s.Teilverlaeufe = teil;
+    s.schirm.Ansicht = Ansicht::Zeit;
+    s.schirm.Teilverlaeufe = teil;
     s.KurvenAnzahl = 4;
-    s.KurvenGezeichnet = 4;
+    s.schirm.KurvenGezeichnet = 4;
     EXPECT_EQ(Klick().art, AuftragArt::Knoepfe);
     EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BVARPAR), teil ? KZ_VERSTECKT : KZ_FREI);
     EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BCURSOR), KZ_FREI);
@@ -166,11 +166,11 @@ TEST_F(Protokoll, OptionsknoepfeDerZeitUndFrequenzbilder) {
       s.ds.varblock = 1;
       s.ds.varpar = 1;
     }
-    s.Ansicht = f.ansicht;
-    s.KurvenGezeichnet = 3;
+    s.schirm.Ansicht = f.ansicht;
+    s.schirm.KurvenGezeichnet = 3;
     TBildKontext k{s, plot, lw, farben, meldungen};
     EXPECT_EQ(tafel.Optionsknopf(k, f.knopf), f.auftrag);
-    EXPECT_EQ(s.Teilverlaeufe, f.teilverlaeufeDanach);
+    EXPECT_EQ(s.schirm.Teilverlaeufe, f.teilverlaeufeDanach);
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   Block(1, 3, {1});
   Block(2, 13, {1, 1});
   Block(3, 13, {0.5L, 0.5L});
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.Ansicht = Ansicht::Bode;
   TBildKontext k = Kontext();
   ASSERT_TRUE(Bodebild().Erstellen(k));
   EXPECT_EQ(plot.Optionen.Beschriftung(OK_BFKT2), "Stabilitäts-Tests");
@@ -86,8 +86,8 @@ TEST_F(Analyseanzeige, StabilitaetsTestsUndMarkenImBodeDiagramm) {
   EXPECT_EQ(ar->farbe, farben.stabilText);
   EXPECT_NE(Text("   PHASENRESERVE       = +53.4"), nullptr);
   EXPECT_NE(Text("   STABIL"), nullptr);
-  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
-  EXPECT_TRUE(s.Neuzeichnen_nach_Anzeige);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Bode);
+  EXPECT_TRUE(s.schirm.Neuzeichnen_nach_Anzeige);
   EXPECT_EQ(plot.Statustext, AnzeigeZuruecktext(Farbwort(farben)));
   for (int knopf = 1; knopf <= OPTIONSKNOEPFE; ++knopf)
     EXPECT_EQ(plot.Optionen.Knopfzustand(knopf), KZ_VERSTECKT) << knopf;
@@ -136,7 +136,7 @@ TEST_F(Analyseanzeige, FrequenzkennwerteAusDemBodeDiagramm) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ueberschrift);
     s.einstellungen.kreis = f.kreis;
-    s.Ansicht = Ansicht::Bode;
+    s.schirm.Ansicht = Ansicht::Bode;
     TBildKontext k = Kontext();
     Bildtafel().Fuer(Ansicht::Bode)->Vorbereiten(k, 0);
     ASSERT_TRUE(Bodebild().Erstellen(k));
@@ -158,7 +158,7 @@ TEST_F(Analyseanzeige, FrequenzkennwerteAusDemBodeDiagramm) {
         {"BANDBREITE  OMEGA b  ( | F | 3 dB unter | F( 0 ) | )", f.bandbreite,
          "EMPFINDLICHKEIT  M s = max | S( j OMEGA ) |,  S(s) = 1 / ( 1 + G(s) )", ms, omegaS});
     EXPECT_EQ(zeilen, erwartet);
-    EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+    EXPECT_EQ(s.schirm.Ansicht, Ansicht::Bode);
     EXPECT_EQ(plot.Statustext, AnzeigeZuruecktext(Farbwort(farben)));
     ASSERT_EQ(Bildtafel().Sbar_klick(k), TAuftrag::Neu(Ansicht::Bode));
   }
@@ -178,12 +178,12 @@ TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
   Block(2, 16, {1, 1, 0.01L});
   for (Ansicht a : {Ansicht::Bode, Ansicht::Ortskurve, Ansicht::Nichols}) {
     SCOPED_TRACE(static_cast<int>(a));
-    s.Ansicht = a;
+    s.schirm.Ansicht = a;
     TBildKontext k = Kontext();
     Bildtafel().Fuer(a)->Vorbereiten(k, 0);
     ASSERT_TRUE(Bildtafel().Fuer(a)->Erstellen(k));
     ASSERT_TRUE(Bildtafel().Fuer(Anzeige::Stabilitaet)->Erstellen(k));
-    s.Neuzeichnen_nach_Anzeige = false;
+    s.schirm.Neuzeichnen_nach_Anzeige = false;
     lw.ProtokollLeeren();
     ASSERT_TRUE(Bildtafel().Fuer(a)->Erstellen(k));
     EXPECT_NE(Text("AR = "), nullptr);
@@ -211,7 +211,7 @@ TEST_F(Analyseanzeige, ReservenmarkenInOrtskurveUndNichols) {
 
 TEST_F(Analyseanzeige, StabilitaetsTestsVerweigert) {
   Block(1, 13, {1, 1});
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.Ansicht = Ansicht::Bode;
   s.ds.uefkt = false;
   TBildKontext k = Kontext();
   EXPECT_EQ(FrequenzfamilieKnopf(k, OK_BFKT2), TAuftrag::Nichts());

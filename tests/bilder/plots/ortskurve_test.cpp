@@ -145,7 +145,7 @@ std::set<int> Schritte(int von, int bis, int schritt) {
 
 TEST_F(Ebenenbild, OrtskurvePt1) {
   ASSERT_TRUE(Zeichnen(Ansicht::Ortskurve));
-  EXPECT_EQ(s.Ansicht, Ansicht::Ortskurve);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Ortskurve);
   EXPECT_EQ(plot.Feld, EBENENFELD);
   EXPECT_EQ(plot.Bereich.xmin, 0.0L);
   EXPECT_NEAR(plot.Bereich.xmax, 0.999999000001L, 1e-15L);
@@ -259,7 +259,7 @@ TEST_F(Ebenenbild, NicholsGitterUndKritischerPunkt) {
   plot.NicholsBetrag = {true, -40, 20};
   plot.NicholsPhase = {true, -270, -90};
   ASSERT_TRUE(Zeichnen(Ansicht::Nichols));
-  EXPECT_EQ(s.Ansicht, Ansicht::Nichols);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Nichols);
   EXPECT_EQ(Zeilen(farben.gitter), (std::set<int>{540, 465, 390, 315, 240, 165, 90}));
   EXPECT_EQ(Spalten(farben.gitter), (std::set<int>{490, 603, 715, 828, 940}));
   EXPECT_NE(Text(" -40 dB", 950, 533), nullptr);

@@ -193,7 +193,7 @@ TEST_F(PnPlan, Pt1FeldAchsenGitterUndFiguren) {
   Pt1();
   ASSERT_TRUE(Zeichnen());
   const Farbe vg = farben.vordergrund, gitter = farben.gitter, k1 = farben.Kurvenfarbe(1);
-  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
   EXPECT_EQ(plot.Feld, PNFELD);
   EXPECT_DOUBLE_EQ(static_cast<double>(plot.Gitterraster), 1.0 / 11);
   EXPECT_EQ(plot.Gitterraster_alles, plot.Gitterraster);
@@ -280,12 +280,12 @@ TEST_F(PnPlan, KnoepfeEinerKurve) {
   EXPECT_EQ(tafel.Optionsknopf(k, OK_BBLOCKBILD), TAuftrag::ZumBlockbild());
 
   // Back from the 3-D view: the window draws the plan anew.
-  s.Ansicht = Ansicht::DreiD;
-  s.KurvenGezeichnet = 3;
+  s.schirm.Ansicht = Ansicht::DreiD;
+  s.schirm.KurvenGezeichnet = 3;
   lw.ProtokollLeeren();
   ASSERT_TRUE(Zeichnen());
-  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
-  EXPECT_EQ(s.KurvenGezeichnet, 1);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
+  EXPECT_EQ(s.schirm.KurvenGezeichnet, 1);
   EXPECT_NE(Text("NENNER-GRAD  Nn = 1", 170, 147), nullptr);
 }
 

@@ -65,7 +65,7 @@ class WurzelortBild : public ::testing::Test {
 
 TEST_F(WurzelortBild, VerstaerkungsortMitSonderpunkten) {
   ASSERT_TRUE(Zeichnen());
-  EXPECT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Wurzelort);
   EXPECT_EQ(s.einstellungen.Bildueberschrift, "WURZELORTSKURVE");
   EXPECT_EQ(plot.Feld, PNFELD);
   // The section shows the crossings at +-j sqrt 2 and the pole at -2.
@@ -142,7 +142,7 @@ TEST_F(WurzelortBild, AbgelehnterKreisZeichnetNichts) {
   EXPECT_FALSE(Zeichnen());
   EXPECT_TRUE(lw.Protokoll().empty());
   EXPECT_FALSE(meldungen.leer());
-  EXPECT_NE(s.Ansicht, Ansicht::Wurzelort);
+  EXPECT_NE(s.schirm.Ansicht, Ansicht::Wurzelort);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class Zeitbild : public ::testing::Test {
 TEST_F(Zeitbild, SprungantwortPT1TexteGitterUndKurve) {
   PT1();
   ASSERT_TRUE(Sprungantwort());
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_EQ(plot.Markenabstand, 20);
   struct Erwartet {
     const char* text;
@@ -239,9 +239,9 @@ TEST_F(Zeitbild, VierKurvenPerStatusleiste) {
 
 TEST_F(Zeitbild, TeilverlaeufeEndenMitRueckkehrtext) {
   PT1();
-  s.Teilverlaeufe = true;
+  s.schirm.Teilverlaeufe = true;
   ASSERT_TRUE(Sprungantwort());  // 1/(s(s+1)): whole signal and two terms
-  EXPECT_EQ(s.Ansicht, Ansicht::ZeitTeilkurven);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::ZeitTeilkurven);
   ASSERT_EQ(s.KurvenAnzahl, 3);
   EXPECT_NE(Text("Dargestellt werden das GESAMTSIGNAL und ALLE BESTANDTEILE", 500, 586), nullptr);
   TBildKontext k = Kontext();
@@ -254,7 +254,7 @@ TEST_F(Zeitbild, TeilverlaeufeEndenMitRueckkehrtext) {
             "ROTEN RECHTECK");
   EXPECT_EQ(plot.Optionen.Knopfzustand(OK_BCURSOR), KZ_VERSTECKT);
   EXPECT_EQ(Sbar(), TAuftrag::Neu(Ansicht::Zeit));
-  EXPECT_FALSE(s.Teilverlaeufe);
+  EXPECT_FALSE(s.schirm.Teilverlaeufe);
 }
 
 TEST_F(Zeitbild, MonteCarloMitHuellkurvenUndNennkurveObenauf) {
@@ -305,7 +305,7 @@ TEST(ZeitKnoepfe, ZustaendeNachLage) {
     Sitzung s;
     s.KurvenAnzahl = f.anzahl;
     if (f.variabel) s.ds.varblock = s.ds.varpar = 1;
-    s.Teilverlaeufe = f.teil;
+    s.schirm.Teilverlaeufe = f.teil;
     s.MonteCarloAktiv = f.mc;
     TOptionsfeld o;
     ZeitKnoepfe(s, o);

@@ -66,7 +66,7 @@ TEST_F(Wertetabelle, MonteCarloMitAllenKurvenBenannt) {
   Sitzung& m = *s;
   m.MonteCarloAktiv = true;
   m.KurvenAnzahl = 3;  // nominal and two samples; the envelopes follow as curves 4 and 5
-  m.Ansicht = Ansicht::Zeit;
+  m.schirm.Ansicht = Ansicht::Zeit;
   m.ergebnis.zeitgitter.n = 2;
   for (int i = 1; i <= 2; ++i) {
     m.kurven.Wert(1, i) = i - 1;
@@ -75,7 +75,7 @@ TEST_F(Wertetabelle, MonteCarloMitAllenKurvenBenannt) {
   ErwarteZahlen(WerteCsv(m), "t,nominal,sample_1,sample_2,upper,lower",
                 {{"0", "11", "21", "31", "41", "51"}, {"1", "12", "22", "32", "42", "52"}});
 
-  m.Ansicht = Ansicht::Bode;
+  m.schirm.Ansicht = Ansicht::Bode;
   m.KurvenAnzahl = 2;
   m.ergebnis.frequenzgitter.anzahl = 1;
   m.kurven.Wert(1, 1) = 0.5L;
@@ -95,8 +95,8 @@ TEST_F(Wertetabelle, KennwerteDerAnzeigeStattDerSprungantwort) {
   s->ds.teilfkt(1).par(1) = 1.0L;
   s->ds.teilfkt(1).par(2) = 1.0L;
   s->ds.teilfkt(1).par(3) = 0.5L;
-  s->Ansicht = Ansicht::Zeit;
-  s->Neuzeichnen_nach_Anzeige = true;
+  s->schirm.Ansicht = Ansicht::Zeit;
+  s->schirm.Neuzeichnen_nach_Anzeige = true;
   s->einstellungen.Bildueberschrift = "KENNWERTE DER EINHEITS-SPRUNG-ANTWORT";
   const auto z = Zellen(WerteCsv(*s));
   ASSERT_FALSE(z.empty());
@@ -130,11 +130,11 @@ TEST_F(Wertetabelle, PartialbruecheUndZeittermeAlsTabelle) {
   // Step response of 1/(s+1)²: A(s) = 1/s − 1/(s+1)² − 1/(s+1), a(t) = 1 − t e^−t − e^−t.
   Grad6({1}, {1, 2, 1});
   ASSERT_TRUE(ZeitRechnung(*s, Eingangsbild(Signalart::Sprung, s->einstellungen), meldungen));
-  s->Ansicht = Ansicht::Partialbrueche;
+  s->schirm.Ansicht = Ansicht::Partialbrueche;
   ErwarteZahlen(
       WerteCsv(*s), "pole_re,pole_im,power,coeff_re,coeff_im",
       {{"0", "0", "1", "1", "0"}, {"-1", "0", "2", "-1", "0"}, {"-1", "0", "1", "-1", "0"}});
-  s->Ansicht = Ansicht::Zeitterme;
+  s->schirm.Ansicht = Ansicht::Zeitterme;
   ErwarteZahlen(WerteCsv(*s), "form,amplitude,t_power,alpha,beta,phase_deg",
                 {{"exp", "1", "0", "0", "0", "0"},
                  {"exp", "-1", "1", "-1", "0", "0"},
@@ -145,7 +145,7 @@ TEST_F(Wertetabelle, PartialbruecheUndZeittermeAlsTabelle) {
   Grad6({1, 0, 1}, {5, 2, 1});
   s->ds.uefkt = false;
   ASSERT_TRUE(ZeitRechnung(*s, Eingangsbild(Signalart::Impuls, s->einstellungen), meldungen));
-  s->Ansicht = Ansicht::Partialbrueche;
+  s->schirm.Ansicht = Ansicht::Partialbrueche;
   ErwarteZahlen(
       WerteCsv(*s), "pole_re,pole_im,power,coeff_re,coeff_im",
       {{"", "", "0", "1", "0"}, {"-1", "2", "1", "-1", "0.5"}, {"-1", "-2", "1", "-1", "-0.5"}});

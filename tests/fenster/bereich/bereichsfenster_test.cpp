@@ -69,7 +69,7 @@ TEST_F(Bereichsfenstertest, ZeitbereichPruefenSpeichernNeuZeichnen) {
   B("Bzeitende")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(s.ds.nzeit, 101);
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_EQ(s.ergebnis.zeitgitter.n, 101);
   EXPECT_EQ(s.ergebnis.zeitgitter.tmax, 7.0L);
 
@@ -218,7 +218,7 @@ TEST_F(Bereichsfenstertest, FrequenzpanelZeigtJedeBeschriftungGanzUnterIhremKopf
 TEST_F(Bereichsfenstertest, SinusEingangErstNachEingabeBeenden) {
   haupt->Ausfuehren(Befehl::Sinus);
   ASSERT_TRUE(form->Offen(Bereichspanel::Psinusein));
-  EXPECT_NE(s.Ansicht, Ansicht::Zeit);
+  EXPECT_NE(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_EQ(E("E_ampl")->text(), "  1.000000000E+000");
   Tippe("E_omeg", "0");
   B("Bsinusende")->click();
@@ -230,7 +230,7 @@ TEST_F(Bereichsfenstertest, SinusEingangErstNachEingabeBeenden) {
   B("Bsinusende")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(s.einstellungen.sinus.omega, 3.0L);
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_EQ(plot().Zeitverlauf_Art, 4);
 
   // A cancelled input leaves the time plot undrawn and returns to the block diagram.
@@ -242,7 +242,7 @@ TEST_F(Bereichsfenstertest, SinusEingangErstNachEingabeBeenden) {
   EXPECT_EQ(form->focusWidget(), E("E_z0"));
   B("Ballgabbr")->click();
   EXPECT_EQ(s.einstellungen.allgemein.z0, 1.0L);
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
 }
 
 TEST_F(Bereichsfenstertest, VariablerWertDarfDenBlockNichtLeeren) {
@@ -269,7 +269,7 @@ TEST_F(Bereichsfenstertest, VariablerWertDarfDenBlockNichtLeeren) {
 // "VERSTÄRKUNG  K" goes back to the locus over the gain.
 TEST_F(Bereichsfenstertest, ParameterOrtWaehlenPruefenUndZurueck) {
   haupt->Ausfuehren(Befehl::Wurzelort);
-  ASSERT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Wurzelort);
   EXPECT_FALSE(s.wurzelort.parameterOrt);
   haupt->OptionsknopfClick(OK_BXACHSE);
   ASSERT_TRUE(form->Offen(Bereichspanel::Portspar));
@@ -323,7 +323,7 @@ TEST_F(Bereichsfenstertest, ParameterOrtWaehlenPruefenUndZurueck) {
   EXPECT_EQ(s.ortsparameter.min, 0.1L);
   EXPECT_EQ(s.ortsparameter.max, 10.0L);
   EXPECT_FALSE(s.ortsparameter.logarithmisch);
-  EXPECT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Wurzelort);
   ASSERT_TRUE(s.wurzelort.parameterOrt);
   // 1 + T1 s + 2 = 0: the root -3/T1 runs from -30 to -0.3.
   ASSERT_EQ(s.wurzelort.pole.size(), 1u);
@@ -338,7 +338,7 @@ TEST_F(Bereichsfenstertest, ParameterOrtWaehlenPruefenUndZurueck) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(s.parameterort);
   EXPECT_FALSE(s.wurzelort.parameterOrt);
-  EXPECT_EQ(s.Ansicht, Ansicht::Wurzelort);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Wurzelort);
 }
 
 }  // namespace

@@ -139,11 +139,11 @@ class Cursorfenster : public ::testing::Test {
 
 TEST_F(Cursorfenster, EinUndAusImZeitverlauf) {
   haupt->Ausfuehren(Befehl::Esa);
-  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   const QImage vorher = Bild();
   haupt->leinwand().ProtokollAn(true);
   haupt->OptionsknopfClick(OK_BCURSOR);
-  ASSERT_TRUE(s.CursorAn);
+  ASSERT_TRUE(s.schirm.CursorAn);
   const int N = haupt->steuerung().plot().Punkte;
   for (int c = 1; c <= 2; ++c) {
     EXPECT_EQ(cursor->Cursor(c).kurve, 1);
@@ -162,7 +162,7 @@ TEST_F(Cursorfenster, EinUndAusImZeitverlauf) {
   EXPECT_TRUE(abgelesen);
 
   haupt->OptionsknopfClick(OK_BCURSOR);
-  EXPECT_FALSE(s.CursorAn);
+  EXPECT_FALSE(s.schirm.CursorAn);
   EXPECT_EQ(Bild(), vorher) << "switching off leaves the clean picture";
   EXPECT_TRUE(haupt->Optionsknopf(OK_BXACHSE)->isVisible());
   EXPECT_FALSE(haupt->Cursorpanel(1)->isVisible());
@@ -196,9 +196,9 @@ TEST_F(Cursorfenster, SchnelleKlicksUndUmlauf) {
 
 TEST_F(Cursorfenster, BodeZweiMarkenUndStatusleisteSchaltetAus) {
   haupt->Ausfuehren(Befehl::Bode);
-  ASSERT_EQ(s.Ansicht, Ansicht::Bode);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   haupt->OptionsknopfClick(OK_BCURSOR);
-  ASSERT_TRUE(s.CursorAn);
+  ASSERT_TRUE(s.schirm.CursorAn);
   const auto orte = cursor->Orte(1);
   ASSERT_EQ(orte.size(), 2u);
   const TPlotZustand& p = haupt->steuerung().plot();
@@ -209,7 +209,7 @@ TEST_F(Cursorfenster, BodeZweiMarkenUndStatusleisteSchaltetAus) {
   EXPECT_FALSE(haupt->Optionsknopf(OK_BYACHSE2)->isVisible());
   EXPECT_EQ(haupt->findChild<QLabel*>("Lc1_unten")->text(), "OMEGA   ändern");
   haupt->Sbar_klick();
-  EXPECT_FALSE(s.CursorAn);
+  EXPECT_FALSE(s.schirm.CursorAn);
   EXPECT_FALSE(haupt->Cursorpanel(2)->isVisible());
   EXPECT_EQ(haupt->Optionsknopf(OK_BCURSOR)->text(), "Cursor einschalten");
 }

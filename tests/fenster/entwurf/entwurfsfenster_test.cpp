@@ -288,7 +288,7 @@ TEST(EntwurfImHauptfenster, MenuepunktOeffnetUndUebernehmenKehrtZurueck) {
   const long double K = entwurf.rechner().entwurf().schieber(1).wert;
   entwurf.findChild<QPushButton*>("B_Uebernehmen")->click();
   EXPECT_FALSE(entwurf.isVisible());
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   EXPECT_TRUE(haupt.Menu(Menue::Berechnung)->menuAction()->isEnabled());
   EXPECT_EQ(s.ds.teilfkt(1).par(1), vorher.teilfkt(1).par(1) * K);
 }

@@ -70,7 +70,7 @@ TEST_F(Ausgabe, KontextmenueUndTasten) {
 
 TEST_F(Ausgabe, BodeAlsSvgUndPdf) {
   haupt->Ausfuehren(Befehl::Bode);
-  ASSERT_EQ(s.Ansicht, Ansicht::Bode);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   datei = "bode.svg";
   Ausloesen("A_BildSpeichern");
   const std::string svg = Inhalt(ordner / "bode.svg");
@@ -96,7 +96,7 @@ TEST_F(Ausgabe, BodeAlsSvgUndPdf) {
 
 TEST_F(Ausgabe, WerteWieKorvaneCli) {
   haupt->Ausfuehren(Befehl::Esa);
-  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   datei = "werte.csv";
   Ausloesen("A_WerteSpeichern");
   const std::filesystem::path ds = ordner / "pt2.dat";
@@ -151,7 +151,7 @@ TEST_F(Ausgabe, KennwerteUndStabilitaetsTestsImFenster) {
   haupt->OptionsknopfClick(OK_BFKT5);
   EXPECT_TRUE(haupt->Statustext().contains("ZURÜCK ZUR LETZTEN GRAFIK"));
   haupt->Sbar_klick();
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_TRUE(haupt->steuerung().plot().Kennwertmarken);
 
   haupt->Ausfuehren(Befehl::Bode);

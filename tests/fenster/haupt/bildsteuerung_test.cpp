@@ -31,14 +31,14 @@ class Fensterbild : public ::testing::Test {
 TEST_F(Fensterbild, SprungantwortVierKurvenPerStatusleiste) {
   UmschaltenVariabel(s.ds, 1, 2);
   haupt->Ausfuehren(Befehl::Esa);
-  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_EQ(plot().Zeitverlauf_Art, 2);
   EXPECT_TRUE(haupt->Statustext().contains("UM DEN NÄCHSTEN VERLAUF"));
   EXPECT_EQ(Knopf(OK_BFKT1)->text(), "Teil- Verläufe");
   EXPECT_TRUE(Knopf(OK_BVARPAR)->isEnabled());
   EXPECT_FALSE(Knopf(OK_BCURSOR)->isEnabled());
   for (int klick = 1; klick <= 3; ++klick) haupt->Sbar_klick();
-  EXPECT_EQ(s.KurvenGezeichnet, 4);
+  EXPECT_EQ(s.schirm.KurvenGezeichnet, 4);
   EXPECT_TRUE(haupt->Statustext().isEmpty());
   EXPECT_TRUE(Knopf(OK_BCURSOR)->isEnabled());
   // The fourth curve's circle marker sits in the picture.
@@ -47,7 +47,7 @@ TEST_F(Fensterbild, SprungantwortVierKurvenPerStatusleiste) {
 
 TEST_F(Fensterbild, BodePolygonzugPerKnopf) {
   haupt->Ausfuehren(Befehl::Bode);
-  ASSERT_EQ(s.Ansicht, Ansicht::Bode);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   EXPECT_EQ(Knopf(OK_BFKT5)->text(), "  Polygonzug");
   haupt->OptionsknopfClick(OK_BFKT5);
   EXPECT_TRUE(plot().Polygonzug);
@@ -69,15 +69,15 @@ TEST_F(Fensterbild, TeilverlaeufeBeginnenPerKnopfVonVorn) {
   s.ds.teilfkt(2).par(2) = 2.0L;
   haupt->Ausfuehren(Befehl::Esa);
   haupt->OptionsknopfClick(OK_BFKT1);
-  ASSERT_EQ(s.Ansicht, Ansicht::ZeitTeilkurven);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::ZeitTeilkurven);
   ASSERT_GT(std::abs(s.KurvenAnzahl), 1);
   haupt->Sbar_klick();
-  ASSERT_EQ(s.KurvenGezeichnet, 2);
+  ASSERT_EQ(s.schirm.KurvenGezeichnet, 2);
   // In the partial-curve plot the button stays usable and starts over.
   ASSERT_TRUE(Knopf(OK_BFKT1)->isEnabled());
   haupt->OptionsknopfClick(OK_BFKT1);
-  EXPECT_EQ(s.Ansicht, Ansicht::ZeitTeilkurven);
-  EXPECT_EQ(s.KurvenGezeichnet, 1);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::ZeitTeilkurven);
+  EXPECT_EQ(s.schirm.KurvenGezeichnet, 1);
   EXPECT_TRUE(meldungen.leer());
 }
 

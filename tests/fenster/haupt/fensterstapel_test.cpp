@@ -78,7 +78,7 @@ class Fensterstapel : public ::testing::Test {
 
 TEST_F(Fensterstapel, BildfuellendFuehrtZumRasterDesProgrammsZurueck) {
   haupt->Ausfuehren(Befehl::PnPlan);
-  ASSERT_EQ(s.Ansicht, Ansicht::PnPlan);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
   const long double programm = plot().Gitterraster_alles;
 
   // A spacing of the user's own ...
@@ -100,7 +100,7 @@ TEST_F(Fensterstapel, BildfuellendFuehrtZumRasterDesProgrammsZurueck) {
   EXPECT_FALSE(plot().Gitterraster_vorgegeben);
   EXPECT_EQ(plot().Gitterraster, programm);
   EXPECT_EQ(plot().Gitterraster_alles, programm);
-  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
   ErwarteHauptfensterFrei();
   EXPECT_TRUE(m.leer());
 }
@@ -127,7 +127,7 @@ TEST_F(Fensterstapel, FensterNachDemBetragsbereichKommenNachVorn) {
     for (const char* knopf : {"Bbende", "Bbabbr"}) {
       haupt->Ausfuehren(Befehl::PnPlan);
       haupt->OptionsknopfClick(OK_BFKT2);
-      ASSERT_EQ(s.Ansicht, Ansicht::DreiD);
+      ASSERT_EQ(s.schirm.Ansicht, Ansicht::DreiD);
       haupt->OptionsknopfClick(OK_BXACHSE);
       ASSERT_TRUE(bereich->Offen(Bereichspanel::Pbetrag));
       ErwarteVorn(bereich);
@@ -141,7 +141,7 @@ TEST_F(Fensterstapel, FensterNachDemBetragsbereichKommenNachVorn) {
       Klick(f.fenster, f.schliessen);  // the slot list starts on "00": back without reading
       EXPECT_FALSE(f.fenster->isVisible());
       ErwarteHauptfensterFrei();
-      EXPECT_TRUE(s.BlockbildAngezeigt);
+      EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
     }
   }
   EXPECT_TRUE(m.leer());

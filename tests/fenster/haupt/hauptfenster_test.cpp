@@ -178,7 +178,7 @@ TEST_F(HauptfensterTest, LeermenuesNurImBlockbild) {
   f->Menuepunkt(Befehl::Esa)->trigger();
   EXPECT_EQ(leer(), std::vector<bool>(3, false));
   EXPECT_FALSE(Kind<QGroupBox>("RG_uefkt")->isVisible());
-  EXPECT_FALSE(s.BlockbildAngezeigt);
+  EXPECT_FALSE(s.schirm.BlockbildAngezeigt);
   f->ZeigeBlockbild();
   EXPECT_EQ(leer(), std::vector<bool>(3, true));
   EXPECT_TRUE(Kind<QGroupBox>("RG_uefkt")->isVisible());
@@ -203,7 +203,7 @@ TEST_F(HauptfensterTest, GASchalterSteuertMenuepunkte) {
     EXPECT_TRUE(knopf->isChecked());
     EXPECT_EQ(f->Menuepunkt(Befehl::Ruecktransformation)->isEnabled(), !g);
     for (Befehl b : gBefehle) EXPECT_EQ(f->Menuepunkt(b)->isEnabled(), g);
-    EXPECT_TRUE(s.BlockbildAngezeigt);
+    EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
     // The block diagram follows the switch: in A(s) mode it has no input box.
     bool eingang = false;
     for (const auto& t : f->leinwand().Texte()) eingang |= t.text == "EINGANGS-";
@@ -291,7 +291,7 @@ TEST_F(HauptfensterTest, RuecksetzenNachBestaetigung) {
     EXPECT_EQ(s.ds.varblock, fall.antwort ? 0 : 1);
     EXPECT_EQ(kenn->text().toStdString(), fall.antwort ? OHNE_BEZEICHNUNG : "MEIN KREIS");
   }
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
 }
 
 TEST_F(HauptfensterTest, MehrereDatensaetzeAusDerUeberschrift) {
@@ -345,7 +345,7 @@ TEST_F(HauptfensterTest, VariationsverbotBeiVariablemParameter) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     m.leeren();
-    s.Ansicht = fall.ansicht;
+    s.schirm.Ansicht = fall.ansicht;
     if (fall.knopf)
       f->OptionsknopfClick(fall.knopf);
     else
@@ -354,7 +354,7 @@ TEST_F(HauptfensterTest, VariationsverbotBeiVariablemParameter) {
     EXPECT_EQ(m.letzte().art, MeldungsArt::Information);
     EXPECT_EQ(m.letzte().text, verbot);
     EXPECT_EQ(protokoll, "");
-    EXPECT_FALSE(s.Teilverlaeufe);
+    EXPECT_FALSE(s.schirm.Teilverlaeufe);
   }
 }
 
@@ -383,18 +383,18 @@ TEST_F(HauptfensterTest, StatusleisteSchaltetWeiter) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     protokoll.clear();
-    s.Ansicht = fall.ansicht;
+    s.schirm.Ansicht = fall.ansicht;
     s.KurvenAnzahl = fall.anzahl;
-    s.KurvenGezeichnet = fall.gezeichnet;
-    s.Neuzeichnen_nach_Anzeige = fall.neuzeichnen;
-    s.CursorAn = true;
+    s.schirm.KurvenGezeichnet = fall.gezeichnet;
+    s.schirm.Neuzeichnen_nach_Anzeige = fall.neuzeichnen;
+    s.schirm.CursorAn = true;
     f->steuerung().plot().Optionen.Knopfzustand(OK_BCURSOR) = KZ_GESPERRT;
     KlickeStatus();
     EXPECT_EQ(protokoll, fall.protokoll);
-    EXPECT_EQ(s.Ansicht, fall.ansichtDanach);
-    EXPECT_EQ(s.KurvenGezeichnet, fall.gezeichnetDanach);
-    EXPECT_FALSE(s.CursorAn);
-    EXPECT_FALSE(s.Neuzeichnen_nach_Anzeige);
+    EXPECT_EQ(s.schirm.Ansicht, fall.ansichtDanach);
+    EXPECT_EQ(s.schirm.KurvenGezeichnet, fall.gezeichnetDanach);
+    EXPECT_FALSE(s.schirm.CursorAn);
+    EXPECT_FALSE(s.schirm.Neuzeichnen_nach_Anzeige);
     const bool fertig = std::abs(fall.anzahl) == fall.gezeichnetDanach &&
                         (fall.ansicht == Ansicht::Zeit || fall.ansicht == Ansicht::Bode);
     EXPECT_EQ(f->Knopfzustand(OK_BCURSOR), fertig ? KZ_FREI : KZ_GESPERRT);
@@ -410,9 +410,9 @@ TEST_F(HauptfensterTest, BildUebernimmtNurDieKnoepfeDesBildes) {
   f->Knopfzustand(OK_BFKT3) = KZ_FREI;
   f->WendeKnopfzustaendeAn();
   f->steuerung().plot().Optionen = {};
-  s.Ansicht = Ansicht::PnPlan;
+  s.schirm.Ansicht = Ansicht::PnPlan;
   s.KurvenAnzahl = 4;
-  s.KurvenGezeichnet = 3;
+  s.schirm.KurvenGezeichnet = 3;
   KlickeStatus();
   EXPECT_EQ(protokoll, "kurve 5/4;");
   KlickeStatus();
@@ -426,7 +426,7 @@ TEST_F(HauptfensterTest, BefehleKuenftigerBilderLassenDenBildschirmStehen) {
   f->steuerung().tafel().Setze(Ansicht::Nichols, nullptr);
   for (Befehl b : {Befehl::Nichols}) {
     f->Menuepunkt(b)->trigger();
-    EXPECT_TRUE(s.BlockbildAngezeigt);
+    EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
     EXPECT_TRUE(Kind<QWidget>("RG_uefkt")->isVisible());
   }
 }
@@ -439,8 +439,8 @@ TEST_F(HauptfensterTest, OrtskurveNicholsWurzelortUndPnPlanAusDemMenue) {
   for (const auto& [befehl, ansicht] : faelle) {
     SCOPED_TRACE(static_cast<int>(ansicht));
     f->Menuepunkt(befehl)->trigger();
-    EXPECT_EQ(s.Ansicht, ansicht);
-    EXPECT_FALSE(s.BlockbildAngezeigt);
+    EXPECT_EQ(s.schirm.Ansicht, ansicht);
+    EXPECT_FALSE(s.schirm.BlockbildAngezeigt);
     EXPECT_FALSE(Kind<QWidget>("RG_uefkt")->isVisible());
     EXPECT_TRUE(f->Optionsknopf(OK_BBLOCKBILD)->isVisible());
   }
@@ -453,19 +453,19 @@ TEST_F(HauptfensterTest, VierPnPlaeneDurchDieStatusleiste) {
   MacheVariabel();
   f->Menuepunkt(Befehl::Bode)->trigger();
   f->Menuepunkt(Befehl::PnPlan)->trigger();
-  ASSERT_EQ(s.Ansicht, Ansicht::PnPlan);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
   EXPECT_FALSE(f->Optionsknopf(OK_BFKT2)->isEnabled());
   for (int k = 2; k <= 4; ++k) {
     EXPECT_FALSE(f->Optionsknopf(OK_BVARPAR)->isEnabled()) << k;
     KlickeStatus();
-    EXPECT_EQ(s.KurvenGezeichnet, k);
+    EXPECT_EQ(s.schirm.KurvenGezeichnet, k);
   }
   EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled()) << "with the fourth plan";
   KlickeStatus();
   EXPECT_TRUE(f->Optionsknopf(OK_BVARPAR)->isEnabled());
   EXPECT_TRUE(f->Optionsknopf(OK_BCURSOR)->isHidden());
   EXPECT_TRUE(f->Optionsknopf(OK_BFKT5)->isHidden());
-  EXPECT_EQ(s.Ansicht, Ansicht::PnPlan);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::PnPlan);
 }
 
 TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
@@ -484,14 +484,14 @@ TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
 
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {
   f->Menuepunkt(Befehl::TeilfunktionenAnzeigen)->trigger();
-  EXPECT_TRUE(s.TeilfunktionenAngezeigt);
-  EXPECT_FALSE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.TeilfunktionenAngezeigt);
+  EXPECT_FALSE(s.schirm.BlockbildAngezeigt);
   EXPECT_EQ(Kind<QLineEdit>("E_ueber")->text().toStdString(), TEILFUNKTIONEN_UEBERSCHRIFT);
   EXPECT_EQ(f->Statustext().toStdString(), TeilfunktionenStatustext(f->Schema()));
   EXPECT_FALSE(Kind<QWidget>("Punten")->isVisible());
   KlickeStatus();
-  EXPECT_FALSE(s.TeilfunktionenAngezeigt);
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_FALSE(s.schirm.TeilfunktionenAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   EXPECT_EQ(f->Statustext().toStdString(), BLOCKBILD_STATUSTEXT);
 }
 
@@ -586,20 +586,20 @@ TEST_F(HauptfensterTest, SteuerelementeAnIhrenPlaetzen) {
 }
 
 TEST_F(HauptfensterTest, NurErsteAnzeigeUndNebenfensterZeigenBlockbild) {
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   // A picture is on screen; the window system's activation (after a message
   // box, on switching programs) must leave it there.
   f->Menuepunkt(Befehl::Bode)->trigger();
-  s.Ansicht = Ansicht::Bode;
+  s.schirm.Ansicht = Ansicht::Bode;
   QEvent aktivierung(QEvent::WindowActivate);
   QCoreApplication::sendEvent(f.get(), &aktivierung);
   f->hide();
   f->show();
-  EXPECT_FALSE(s.BlockbildAngezeigt);
-  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+  EXPECT_FALSE(s.schirm.BlockbildAngezeigt);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   // Closing a secondary window does.
   f->Aktiv();
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
 }
 
 TEST_F(HauptfensterTest, InfoUndEinheitenKehrenZumBlockbildZurueck) {
@@ -616,7 +616,7 @@ TEST_F(HauptfensterTest, InfoUndEinheitenKehrenZumBlockbildZurueck) {
     f->MenueVorspann();
     f->SetzeHauptmenueAktiv(false);
     f->Menuepunkt(fall.befehl)->trigger();
-    EXPECT_TRUE(s.BlockbildAngezeigt);
+    EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
     EXPECT_EQ(s.MitEinheiten, fall.einheiten);
   }
   ASSERT_EQ(m.meldungen.size(), 1u);
@@ -655,7 +655,7 @@ TEST_F(HauptfensterTest, KnopfzustaendeUndFarbknoepfe) {
   EXPECT_FALSE(s.Farbanzeige);
   EXPECT_EQ(f->Schema().farbwort, "WEISSEN");
   EXPECT_EQ(f->leinwand().Pixel(5, 200), kWeiss);
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   EXPECT_FALSE(Kind<QWidget>("Poptionen")->isVisible());
 }
 

@@ -94,7 +94,7 @@ TEST_F(KreiswahlTest, WahlUndGeschlossenesBlockbild) {
     SCOPED_TRACE(fall.knopf);
     Waehle(fall.knopf);
     EXPECT_EQ(s.einstellungen.kreis, fall.kreis);
-    EXPECT_TRUE(s.BlockbildAngezeigt);
+    EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
     EXPECT_EQ(Ueberschrift(), fall.ueberschrift);
     EXPECT_TRUE(Text(fall.ausgang));
     const bool zu = fall.kreis != Kreisverhalten::Offen;
@@ -133,7 +133,7 @@ TEST_F(KreiswahlTest, KennwerteUndFrequenzKennwerteNennenDieFunktion) {
   f->OptionsknopfClick(OK_BFKT5);
   EXPECT_TRUE(TextBeginnt("   y( unendlich ) = T( 0 ) = "));
   f->Sbar_klick();
-  EXPECT_EQ(s.Ansicht, Ansicht::Zeit);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
 
   // "Frequenz- Kennwerte" of the Bode diagram shows M r of T and returns on a status-bar click.
   f->Ausfuehren(Befehl::Bode);
@@ -147,7 +147,7 @@ TEST_F(KreiswahlTest, KennwerteUndFrequenzKennwerteNennenDieFunktion) {
   EXPECT_TRUE(f->Statustext().contains("ZURÜCK ZUR LETZTEN GRAFIK"));
   f->leinwand().ProtokollLeeren();
   f->Sbar_klick();
-  EXPECT_EQ(s.Ansicht, Ansicht::Bode);
+  EXPECT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   EXPECT_FALSE(Text("FREQUENZKENNWERTE VON  T(s) = G(s) / ( 1 + G(s) )"));
   EXPECT_EQ(f->Optionsknopf(OK_BFKT3)->text(), "Frequenz- Kennwerte");
   EXPECT_FALSE(f->Statustext().contains("ZURÜCK ZUR LETZTEN GRAFIK"));

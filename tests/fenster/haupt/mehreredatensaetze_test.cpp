@@ -95,7 +95,7 @@ TEST_F(MehrereDatensaetze, AbgewieseneListeLaesstDenDatensatzDavor) {
   f->Menuepunkt(Befehl::EsaMehrere)->trigger();
   ASSERT_EQ(m.meldungen.size(), 1u);
   EXPECT_EQ(m.letzte().text, ParametervariationsMeldung(2));
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   EXPECT_EQ(s.ds, vorher);
   EXPECT_EQ(Kennungsfeld(), kennung);
   EXPECT_EQ(Datumsfeld(), datum);

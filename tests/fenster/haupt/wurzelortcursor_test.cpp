@@ -56,8 +56,8 @@ class WurzelortCursor : public ::testing::Test {
 
 TEST_F(WurzelortCursor, AblesenUndWertUebernehmen) {
   f->Ausfuehren(Befehl::Wurzelort);
-  ASSERT_EQ(s.Ansicht, Ansicht::Wurzelort);
-  ASSERT_FALSE(s.BlockbildAngezeigt);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Wurzelort);
+  ASSERT_FALSE(s.schirm.BlockbildAngezeigt);
   EXPECT_EQ(Uebernehmen()->text(), "WERT ÜBERNEHMEN");
   EXPECT_FALSE(Uebernehmen()->isEnabled());  // nothing read yet
 
@@ -70,7 +70,7 @@ TEST_F(WurzelortCursor, AblesenUndWertUebernehmen) {
   m.leeren();
   Uebernehmen()->click();
   EXPECT_TRUE(m.meldungen.empty());
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
   EXPECT_EQ(s.ds.teilfkt(1).par(1), a.wert);  // Ki of the I block takes K
   EXPECT_EQ(s.ds.teilfkt(2).par(1), 2.0L);
 }
@@ -86,7 +86,7 @@ TEST_F(WurzelortCursor, NullAmOffenenPolWirdAbgelehnt) {
   ASSERT_EQ(m.meldungen.size(), 1u);
   EXPECT_EQ(m.letzte().text, PruefMeldung(code, I_GLIED));
   EXPECT_EQ(s.ds.teilfkt(1).par(1), 1.0L);
-  EXPECT_FALSE(s.BlockbildAngezeigt);
+  EXPECT_FALSE(s.schirm.BlockbildAngezeigt);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(Zufallsklicks, TausendeSchritteOhneAbsturzUndInDenGrenzen) {
     Schritt();
     const std::string v = Grenzverletzung(s);
     ASSERT_EQ(v, "") << "nach Schritt " << i << " (Saat " << saat << ")";
-    gesehen.insert(static_cast<int>(s.Ansicht));
+    gesehen.insert(static_cast<int>(s.schirm.Ansicht));
     eingabeOffen = eingabeOffen || eingabe->isVisible();
     slotsOffen = slotsOffen || slotfenster->isVisible();
   }

@@ -78,7 +78,7 @@ TEST_F(MonteCarlo, SprungantwortLaesstDieBlocktabelleUnveraendert) {
   EXPECT_EQ(s.einstellungen.MC_Toleranz, 0.2L);
   Kind<QPushButton>("B_mcesa")->click();
 
-  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_TRUE(s.MonteCarloAktiv);
   EXPECT_EQ(s.KurvenAnzahl, 20);
   EXPECT_FALSE(haupt->MonteCarloPanel()->isVisible());
@@ -127,7 +127,7 @@ TEST_F(MonteCarlo, VerstecktesPanelNimmtKeineTasten) {
   QObject::connect(start, &QPushButton::clicked, [&laeufe] { ++laeufe; });
   QTest::mouseClick(start, Qt::LeftButton);
   ASSERT_EQ(laeufe, 1);
-  ASSERT_EQ(s.Ansicht, Ansicht::Zeit);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Zeit);
   EXPECT_FALSE(haupt->MonteCarloPanel()->isVisible());
   for (QWidget* w : {QApplication::focusWidget(), haupt->focusWidget()}) {
     if (w) {
@@ -150,7 +150,7 @@ TEST_F(MonteCarlo, BodeLaufUndAbbrechen) {
   const TBlocktabelle vorher = s.ds.teilfkt_;
   Oeffnen(true);
   Kind<QPushButton>("B_mcbode")->click();
-  ASSERT_EQ(s.Ansicht, Ansicht::Bode);
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Bode);
   EXPECT_EQ(s.KurvenAnzahl, 20);
   EXPECT_EQ(haupt->Statustext(), "  20 MC-ANALYSEN  TOLERANZEN + / - : TEIL-FKT.: 1.0 %   ");
   EXPECT_EQ(s.ds.teilfkt_, vorher);
@@ -159,7 +159,7 @@ TEST_F(MonteCarlo, BodeLaufUndAbbrechen) {
   Kind<QPushButton>("B_mcabbruch")->click();
   EXPECT_FALSE(s.MonteCarloAktiv);
   EXPECT_FALSE(haupt->MonteCarloPanel()->isVisible());
-  EXPECT_TRUE(s.BlockbildAngezeigt);
+  EXPECT_TRUE(s.schirm.BlockbildAngezeigt);
 }
 
 }  // namespace
