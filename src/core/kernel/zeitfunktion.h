@@ -68,7 +68,16 @@ struct TZeitgitter {
 // complex multiplication per pole and step, exp/sin/cos twice per pole). A value below 1E−15
 // times the summed magnitudes of its terms is cancellation noise and becomes exactly 0. Takes the
 // values into the extremes `speicher.Zeitwerte`.
+// The phasors run in double precision, one per conjugate pair, started afresh from extended
+// values every 64 points, as long as the terms stay well inside the double range and their
+// summed magnitudes are small enough next to the curve's peak that the rounding error stays
+// below 2E−13 of it; otherwise, e.g. for clustered poles whose large terms cancel, the curve
+// comes from ZeitverlaufErweitert.
 void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+                          TKurvenSpeicher& speicher);
+
+// The same throughout in extended precision, with saturation instead of the double range.
+void ZeitverlaufErweitert(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
                           TKurvenSpeicher& speicher);
 
 // Writes every term of the decomposition as curves 2, 3, … (curve 1, the whole signal, is
