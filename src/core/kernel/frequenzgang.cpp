@@ -159,7 +159,9 @@ TFrequenzgangRechner::TFrequenzgangRechner(const TWurzelform& g) {
         const bool pol = seite < 0.0L;
         faktoren_.push_back({static_cast<double>(std::fabs(re)), hoch,
                              static_cast<double>(im - static_cast<long double>(hoch)),
-                             ((re > 0.0L) != pol) ? -1.0 : 1.0, pol});
+                             ((re > 0.0L) != pol) ? -1.0 : 1.0, pol, false});
+      } else if (!w.winkel) {
+        faktoren_.push_back({0.0, 0.0, 0.0, 0.0, seite < 0.0L, true});
       } else {
         (seite > 0.0L ? sonderNullstellen_ : sonderPole_).push_back(w);
       }
@@ -204,22 +206,35 @@ TBetragPhase TFrequenzgangRechner::Exakt(long double omega) const {
 // dividing twice by that of the poles leaves |Z|²/|N|². The rare roots at the origin or next to
 // the imaginary axis keep the extended evaluation of Exakt.
 void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double omegaMin,
-                                 long double omegaMax, TBetragPhase* ergebnis) const {
-  // log10 bounds of the partial products: each factor's magnitude lies in [a, a + max|ω − im|].
+                                 long double omegaMax, long double* betrag,
+                                 long double* phase) const {
+  // log10 bounds of the partial products: each factor's magnitude lies in [a, a + max|ω − im|],
+  // that of a root at the origin in [ωmin/2, 2ωmax] (its |im| is below 1E−20).
   long double untenZ = 0.0L, obenZ = 0.0L, untenN = 0.0L, obenN = 0.0L;
   for (const Faktor& f : faktoren_) {
-    const long double im = static_cast<long double>(f.imHoch) + f.imTief;
-    const long double dmax = std::max(std::fabs(omegaMin - im), std::fabs(omegaMax - im));
-    const long double a = f.a;
-    (f.pol ? untenN : untenZ) += std::log10(std::min(1.0L, a));
-    (f.pol ? obenN : obenZ) += std::log10(std::max(1.0L, a + dmax));
+    long double unten = 0.0L, oben = 0.0L;
+    if (f.nurBetrag) {
+      unten = omegaMin / 2.0L;
+      oben = 2.0L * omegaMax;
+    } else {
+      const long double im = static_cast<long double>(f.imHoch) + f.imTief;
+      unten = f.a;
+      oben = f.a + std::max(std::fabs(omegaMin - im), std::fabs(omegaMax - im));
+    }
+    (f.pol ? untenN : untenZ) += std::log10(std::min(1.0L, unten));
+    (f.pol ? obenN : obenZ) += std::log10(std::max(1.0L, oben));
   }
   // Squares of the products, |Z|², and the quotient: all within 1E±280.
   constexpr long double GRENZE = 280.0L;
-  const bool imBereich = 2.0L * (obenZ + obenN) < GRENZE && 2.0L * (untenZ + untenN) > -GRENZE &&
-                         2.0L * (obenZ - untenN) < GRENZE && 2.0L * (untenZ - obenN) > -GRENZE;
+  const bool imBereich = omegaMin > 1e-10L && 2.0L * (obenZ + obenN) < GRENZE &&
+                         2.0L * (untenZ + untenN) > -GRENZE && 2.0L * (obenZ - untenN) < GRENZE &&
+                         2.0L * (untenZ - obenN) > -GRENZE;
   if (!imBereich) {
-    for (int i = 0; i < n; ++i) ergebnis[i] = Exakt(omega[i]);
+    for (int i = 0; i < n; ++i) {
+      const TBetragPhase bp = Exakt(omega[i]);
+      betrag[i] = bp.M;
+      phase[i] = bp.phi;
+    }
     return;
   }
   const bool sonder = !sonderNullstellen_.empty() || !sonderPole_.empty();
@@ -227,7 +242,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
   constexpr int B = 8;
   for (int i0 = 0; i0 < n; i0 += B) {
     const int m = std::min(B, n - i0);
-    double hoch[B], tief[B], pr[B], pi[B], nenner[B];
+    double hoch[B], tief[B], pr[B], pi[B], nenner[B], zusatzZ[B], zusatzN[B];
     int umlaeufe[B];
     for (int j = 0; j < B; ++j) {
       const long double w = omega[i0 + std::min(j, m - 1)];
@@ -235,10 +250,18 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
       tief[j] = static_cast<double>(w - static_cast<long double>(hoch[j]));
       pr[j] = 1.0;
       pi[j] = 0.0;
-      nenner[j] = 1.0;
+      nenner[j] = zusatzZ[j] = zusatzN[j] = 1.0;
       umlaeufe[j] = 0;
     }
     for (const Faktor& f : faktoren_) {
+      if (f.nurBetrag) {
+        double* ziel = f.pol ? zusatzN : zusatzZ;
+        for (int j = 0; j < B; ++j) {
+          const double d = hoch[j] + tief[j];
+          ziel[j] *= d * d;
+        }
+        continue;
+      }
       for (int j = 0; j < B; ++j) {
         const double d = (hoch[j] - f.imHoch) + (tief[j] - f.imTief);
         const double b = f.v * d;
@@ -252,36 +275,37 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
       }
     }
     for (int j = 0; j < m; ++j) {
-      const long double w = omega[i0 + j];
       double sonderQuotient = 1.0;
       int exponent = 0;
       long double phi = phase0_;
       if (sonder) {
+        const long double w = omega[i0 + j];
         Faktoren z, p;
         Drehung drehung;
         for (const Wurzel& s : sonderNullstellen_) {
           const long double d = w - s.im;
           z.Mal(d * d + s.re2);
-          if (s.winkel) drehung.Mal(static_cast<double>(d * s.kehrwert));
+          drehung.Mal(static_cast<double>(d * s.kehrwert));
         }
         for (const Wurzel& s : sonderPole_) {
           const long double d = w - s.im;
           p.Mal(std::max(d * d + s.re2, 1e-200L));
-          if (s.winkel) drehung.Mal(-static_cast<double>(d * s.kehrwert));
+          drehung.Mal(-static_cast<double>(d * s.kehrwert));
         }
         sonderQuotient = static_cast<double>(z.mantisse / p.mantisse);
         exponent = z.exponent - p.exponent;
         phi += drehung.Winkel();
       }
       int e = 0;
-      const double q = std::frexp((pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j], &e);
+      const double q = std::frexp(
+          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]), &e);
       long double M = betrag0_ + 10.0L * (static_cast<long double>(std::log10(q * sonderQuotient)) +
                                           static_cast<long double>(e + exponent) * LOG10_2);
       if (std::isnan(M)) M = -MAX_DB;
-      M = std::clamp(M, -MAX_DB, MAX_DB);
+      betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
       phi += static_cast<long double>(std::atan2(pi[j], pr[j])) +
              2.0L * PI * static_cast<long double>(umlaeufe[j]);
-      ergebnis[i0 + j] = {M, phi * GRAD_JE_RAD};
+      phase[i0 + j] = phi * GRAD_JE_RAD;
     }
   }
 }
@@ -347,30 +371,38 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
     gitterwerte[i - 1] = w;
     omegas[i - 1] = w * umrechnung;
   }
-  // Real and imaginary parts (the Nyquist plot) come from the per-root extended evaluation:
-  // the fast double-precision phase would cost them their last bits (Im of 1/(1+j) is -0.5
-  // exactly there), and that picture is drawn once, not in the Monte-Carlo loop.
-  TBetragPhase werte[TKurvenSpeicher::Punkte];
-  if (inDezibel && !polygonzug)
+  if (mitAbszisse) {
+    long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
+    for (int i = 1; i <= n; ++i) abszisse[i] = gitterwerte[i - 1];
+  }
+  long double* betragswerte = speicher.Zeile(betragZeile);
+  long double* phasenwerte = speicher.Zeile(phasenZeile);
+  if (inDezibel && !polygonzug) {
     TFrequenzgangRechner(g).Kurve(omegas, n, std::min(omegas[0], omegas[n - 1]),
-                                  std::max(omegas[0], omegas[n - 1]), werte);
-  for (int i = 1; i <= n; ++i) {
-    const long double w = gitterwerte[i - 1], omega = omegas[i - 1];
-    TBetragPhase bp = polygonzug  ? FrequenzgangPolygon(g, omega)
-                      : inDezibel ? werte[i - 1]
-                                  : FrequenzgangExakt(g, omega);
-    long double a = bp.M, b = bp.phi;
-    if (!inDezibel) {
-      const long double r = std::pow(10.0L, bp.M / 20.0L);
-      const long double rad = bp.phi / GRAD_JE_RAD;
-      a = r * std::cos(rad);
-      b = r * std::sin(rad);
+                                  std::max(omegas[0], omegas[n - 1]), betragswerte + 1,
+                                  phasenwerte + 1);
+  } else {
+    // Real and imaginary parts (the Nyquist plot) come from the per-root extended evaluation:
+    // the fast double-precision phase would cost them their last bits (Im of 1/(1+j) is -0.5
+    // exactly there), and that picture is drawn once, not in the Monte-Carlo loop.
+    for (int i = 1; i <= n; ++i) {
+      const long double omega = omegas[i - 1];
+      const TBetragPhase bp =
+          polygonzug ? FrequenzgangPolygon(g, omega) : FrequenzgangExakt(g, omega);
+      long double a = bp.M, b = bp.phi;
+      if (!inDezibel) {
+        const long double r = std::pow(10.0L, bp.M / 20.0L);
+        const long double rad = bp.phi / GRAD_JE_RAD;
+        a = r * std::cos(rad);
+        b = r * std::sin(rad);
+      }
+      betragswerte[i] = a;
+      phasenwerte[i] = b;
     }
-    if (mitAbszisse) speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) = w;
-    speicher.Wert(betragZeile, i) = a;
-    speicher.Wert(phasenZeile, i) = b;
-    betrag.Aufnehmen(a);
-    phase.Aufnehmen(b);
+  }
+  for (int i = 1; i <= n; ++i) {
+    betrag.Aufnehmen(betragswerte[i]);
+    phase.Aufnehmen(phasenwerte[i]);
   }
 }
 

@@ -49,7 +49,7 @@ class TFrequenzgangRechner {
   // bounds of the roots do not keep every partial product well inside the double range, the
   // points go through Exakt. Agrees with Exakt within 1E−13 dB and 1E−11 degrees.
   void Kurve(const long double* omega, int n, long double omegaMin, long double omegaMax,
-             TBetragPhase* ergebnis) const;
+             long double* betrag, long double* phase) const;
 
  private:
   struct Wurzel {
@@ -59,16 +59,18 @@ class TFrequenzgangRechner {
     bool winkel;           // false for a root at the origin (constant ±90°)
   };
   // A root with |Re| ≥ 1E−6 for the double product: the factor (a, v·(ω − im)), im split into
-  // two doubles so that ω − im keeps its relative precision next to a resonance.
+  // two doubles so that ω − im keeps its relative precision next to a resonance. A root at the
+  // origin (`nurBetrag`) only gives its squared magnitude (ω − im)².
   struct Faktor {
     double a;
     double imHoch, imTief;
     double v;
     bool pol;
+    bool nurBetrag;
   };
   std::vector<Wurzel> nullstellen_, pole_;
   std::vector<Faktor> faktoren_;
-  std::vector<Wurzel> sonderNullstellen_, sonderPole_;  // at the origin or moved for the phase
+  std::vector<Wurzel> sonderNullstellen_, sonderPole_;  // moved for the phase
   long double betrag0_ = 0.0L;                          // dB of the gains
   long double phase0_ = 0.0L;                           // radians: roots at the origin and the sign
 };

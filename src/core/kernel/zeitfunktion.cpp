@@ -153,9 +153,12 @@ bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tm
     for (int k = 0; k < anzahl; ++k) {
       DoppelPol& P = pole[k];
       if (neu) {
-        P.E = static_cast<double>(std::exp(P.alpha * tL));
-        P.C = static_cast<double>(std::cos(P.beta * tL));
-        P.S = static_cast<double>(std::sin(P.beta * tL));
+        // A real pole keeps C = 1, S = 0, one at the origin E = 1 as well.
+        if (P.alpha != 0.0L) P.E = static_cast<double>(std::exp(P.alpha * tL));
+        if (P.beta != 0.0L) {
+          P.C = static_cast<double>(std::cos(P.beta * tL));
+          P.S = static_cast<double>(std::sin(P.beta * tL));
+        }
       } else {
         if (P.beta != 0.0L) {
           const double S1 = P.S * P.c + P.C * P.s;
@@ -246,11 +249,11 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
     ZeitverlaufErweitert(pbz, gitter, k, speicher);
     return;
   }
-  const int zeile = TKurvenSpeicher::ZeitZeile(k);
+  long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
+  long double* zeile = speicher.Zeile(TKurvenSpeicher::ZeitZeile(k));
   long double groesster = 0.0L;
   for (int i = 1; i <= n; ++i) {
-    speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) =
-        gitter.tmin + static_cast<long double>(i - 1) * dt;
+    abszisse[i] = gitter.tmin + static_cast<long double>(i - 1) * dt;
     groesster = std::max(groesster, std::fabs(werte[i - 1]));
   }
   // As in the extended evaluation: cancellation noise below 1E−15 becomes exactly 0.
@@ -258,7 +261,7 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
   for (int i = 1; i <= n; ++i) {
     long double y = werte[i - 1];
     if (std::fabs(y) < schwelle) y = 0.0L;
-    speicher.Wert(zeile, i) = y;
+    zeile[i] = y;
     speicher.Zeitwerte.Aufnehmen(y);
   }
 }
