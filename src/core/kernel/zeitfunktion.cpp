@@ -85,7 +85,7 @@ struct DoppelPol {
   std::array<double, PB_MAXWURZELN + 1> re{}, im{}, betrag{};  // powers 1..m; |re| + |im|
 };
 
-// The time function in double precision (see ZeitverlaufBerechnen) into y[0..n−1]; false when
+// The time function in double precision (see ZeitverlaufSchnell) into y[0..n−1]; false when
 // the bounds of the double range or of its rounding error are not met (y is then undefined).
 bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tmin, long double dt,
                         long double* y) {
@@ -240,13 +240,13 @@ TZeitfunktion Zeitterme(const TPartialbruchzerlegung& pbz) {
   return zf;
 }
 
-void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
-                          TKurvenSpeicher& speicher) {
+void ZeitverlaufSchnell(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+                        TKurvenSpeicher& speicher) {
   const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
   const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);
   long double werte[TKurvenSpeicher::Punkte];
   if (!ZeitverlaufDoppelt(pbz, n, gitter.tmin, dt, werte)) {
-    ZeitverlaufErweitert(pbz, gitter, k, speicher);
+    ZeitverlaufBerechnen(pbz, gitter, k, speicher);
     return;
   }
   long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
@@ -266,7 +266,7 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
   }
 }
 
-void ZeitverlaufErweitert(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
                           TKurvenSpeicher& speicher) {
   const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
   const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);

@@ -121,7 +121,7 @@ TEST_F(Zeitverlauf, GeschlosseneFormen) {
   for (const bool erweitert : {true, false}) {
     for (const Fall& f : faelle) {
       SCOPED_TRACE(f.name + (erweitert ? " (erweitert)" : ""));
-      (erweitert ? ZeitverlaufErweitert : ZeitverlaufBerechnen)(f.pbz, f.gitter, 1, *speicher);
+      (erweitert ? ZeitverlaufBerechnen : ZeitverlaufSchnell)(f.pbz, f.gitter, 1, *speicher);
       long double spitze = 0.0L;
       for (int i = 1; i <= f.gitter.n; ++i) spitze = std::max(spitze, std::fabs(f.soll(t(i))));
       for (int i = 1; i <= f.gitter.n; ++i) {
@@ -135,11 +135,11 @@ TEST_F(Zeitverlauf, GeschlosseneFormen) {
     }
   }
   // Pinned values.
-  ZeitverlaufErweitert(Zerlegung({{0, 0}, {-1, 0, 2}}), {51, 0, 5}, 1, *speicher);
+  ZeitverlaufBerechnen(Zerlegung({{0, 0}, {-1, 0, 2}}), {51, 0, 5}, 1, *speicher);
   EXPECT_NEAR(static_cast<double>(y(11)), 0.26424111765711535681, 1e-18);
   EXPECT_NEAR(static_cast<double>(1 - 2 / e), 0.26424111765711535681, 1e-18);
   ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {101, 40, 50}, 1, *speicher);
-  EXPECT_NEAR(static_cast<double>(y(1) / 4.2483542552915889e-18L), 1.0, 1e-13);
+  EXPECT_NEAR(static_cast<double>(y(1) / 4.2483542552915889e-18L), 1.0, 1e-15);
   // The same point on 0..50, where the curve reaches 1: below 1E−15, so exactly 0.
   ZeitverlaufBerechnen(Zerlegung({{-1, 0}}), {701, 0, 50}, 1, *speicher);
   EXPECT_EQ(y(561), 0.0L);
@@ -272,8 +272,8 @@ TEST(ZeitverlaufDoppelt, StimmtMitDerErweitertenAuswertungUeberein) {
     const long double tmax = logGleich(0, 2.5);
     const TZeitgitter gitter{51 + static_cast<int>(gleich(zufall) * 651),
                              gleich(zufall) < 0.2 ? tmax * 0.1L : 0.0L, tmax};
-    ZeitverlaufBerechnen(pbz, gitter, 1, *schnell);
-    ZeitverlaufErweitert(pbz, gitter, 1, *erweitert);
+    ZeitverlaufSchnell(pbz, gitter, 1, *schnell);
+    ZeitverlaufBerechnen(pbz, gitter, 1, *erweitert);
     long double spitze = 0.0L;
     for (int i = 1; i <= gitter.n; ++i) spitze = std::max(spitze, std::fabs(erweitert->Wert(2, i)));
     bool gleichAufsBit = true;
