@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/ablauf/sitzung.h"
 #include "core/plattform/meldungen.h"
@@ -71,6 +73,10 @@ void BM_MonteCarlo500_Sprung_PidPt2(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ZeitRechnung(*s, e, m));
 }
 BENCHMARK(BM_MonteCarlo500_Sprung_PidPt2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MonteCarlo500_Sprung_PidPt2)
+    ->Name("BM_MonteCarlo500_Sprung_PidPt2_ProzessCPU")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void BM_MonteCarlo500_Bode_PidPt2(benchmark::State& state) {
   auto s = PidPt2(true);
@@ -78,5 +84,28 @@ void BM_MonteCarlo500_Bode_PidPt2(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FrequenzRechnung(*s, true, false, m));
 }
 BENCHMARK(BM_MonteCarlo500_Bode_PidPt2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same with the CPU time of both threads (the curves are evaluated two at a time): the
+// figure to set against a single-threaded peer.
+BENCHMARK(BM_MonteCarlo500_Bode_PidPt2)
+    ->Name("BM_MonteCarlo500_Bode_PidPt2_ProzessCPU")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// The floor of the step picture: one double exp and one double sin per point of 500 curves of
+// 701 points, the least a time function of such a loop asks for. The Monte-Carlo step is
+// measured against it.
+void BM_Boden_ExpSin_500x701(benchmark::State& state) {
+  std::vector<double> x(701);
+  for (int i = 0; i < 701; ++i) x[i] = -0.625 * 50.0 * i / 700.0;
+  for (auto _ : state) {
+    double summe = 0.0;
+    for (int k = 0; k < 500; ++k) {
+      const double b = 2.4 + 1e-3 * k;
+      for (int i = 0; i < 701; ++i) summe += std::exp(x[i]) * std::sin(b * x[i]);
+    }
+    benchmark::DoNotOptimize(summe);
+  }
+}
+BENCHMARK(BM_Boden_ExpSin_500x701)->Unit(benchmark::kMillisecond);
 
 }  // namespace

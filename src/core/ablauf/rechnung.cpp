@@ -124,7 +124,13 @@ bool Zeitkurve(Sitzung& s, const TEingangsbild& eingang, int k, const TZeitgitte
   Partialbruchzerlegung(r.restnullstellen, r.zaehler.Leitkoeffizient, r.nenner.Leitkoeffizient,
                         pbz);
   r.zeitterme = Zeitterme(pbz);
-  ZeitverlaufBerechnen(pbz, gitter, k, s.kurven);
+  // The hundreds of samples of a Monte-Carlo run need no last extended bit (they agree within
+  // 2E−13 of their peaks); a single curve, whose values the displays and exports show to all
+  // their digits, and the nominal curve 1, which is that same curve, keep the extended one.
+  if (s.MonteCarloAktiv && s.dsliste.leer() && k > 1)
+    ZeitverlaufSchnell(pbz, gitter, k, s.kurven);
+  else
+    ZeitverlaufBerechnen(pbz, gitter, k, s.kurven);
   return true;
 }
 

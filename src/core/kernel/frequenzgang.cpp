@@ -45,6 +45,46 @@ long double Winkelbeitrag(long double re, long double im, long double omega) {
   return std::atan((omega - im) / std::fabs(re));
 }
 
+// Magnitude products kept within 1E±30: their quotient then fits a double, and its logarithm
+// (at most ±60) keeps an error far below 1E−12 dB. The rescaling is rare.
+struct Faktoren {
+  long double mantisse = 1.0L;
+  int exponent = 0;
+  void Mal(long double f) {
+    mantisse *= f;
+    if (mantisse != 0.0L && (std::fabs(mantisse) > 1e30L || std::fabs(mantisse) < 1e-30L)) {
+      int e = 0;
+      mantisse = std::frexp(mantisse, &e);
+      exponent += e;
+    }
+  }
+};
+
+// The product of the phase factors of the exact form in double precision, with its turns.
+struct Drehung {
+  double pr = 1.0, pi = 0.0;
+  int umlaeufe = 0;
+  // Multiplies the product by the factor of one phase term atan(x), x = ±(ω − im)/|re|:
+  // (1, x), scaled to (1/|x|, ±1) beyond |x| = 1 so that no factor exceeds √2 in magnitude.
+  void Mal(double x) {
+    double a = 1.0, b = x;
+    if (std::fabs(x) > 1.0) {
+      a = 1.0 / std::fabs(x);
+      b = x > 0.0 ? 1.0 : -1.0;
+    }
+    const double r = pr * a - pi * b;
+    double i = pr * b + pi * a;
+    if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
+    if (r < 0.0 && (pi >= 0.0) != (i >= 0.0)) umlaeufe += pi >= 0.0 ? 1 : -1;
+    pr = r;
+    pi = i;
+  }
+  long double Winkel() const {
+    return static_cast<long double>(std::atan2(pi, pr)) +
+           2.0L * PI * static_cast<long double>(umlaeufe);
+  }
+};
+
 // Phase ramp of one corner frequency of the polygon (radians), for a zero.
 long double Rampe(long double re, long double omega) {
   const long double wc = std::fabs(re);
@@ -113,6 +153,18 @@ TFrequenzgangRechner::TFrequenzgangRechner(const TWurzelform& g) {
         w.winkel = true;
       }
       ziel.push_back(w);
+      if (w.winkel && std::fabs(re) >= 1e-6L) {
+        // The factor (|re|, ±(ω − im)) of the phase term, conjugated for a pole.
+        const double hoch = static_cast<double>(im);
+        const bool pol = seite < 0.0L;
+        faktoren_.push_back({static_cast<double>(std::fabs(re)), hoch,
+                             static_cast<double>(im - static_cast<long double>(hoch)),
+                             ((re > 0.0L) != pol) ? -1.0 : 1.0, pol, false});
+      } else if (!w.winkel) {
+        faktoren_.push_back({0.0, 0.0, 0.0, 0.0, seite < 0.0L, true});
+      } else {
+        (seite > 0.0L ? sonderNullstellen_ : sonderPole_).push_back(w);
+      }
     }
   };
   nimm(g.nullstellen, nullstellen_, 1.0L);
@@ -123,46 +175,17 @@ TFrequenzgangRechner::TFrequenzgangRechner(const TWurzelform& g) {
 }
 
 TBetragPhase TFrequenzgangRechner::Exakt(long double omega) const {
-  // Magnitude products kept within 1E±30: their quotient then fits a double, and its logarithm
-  // (at most ±60) keeps an error far below 1E−12 dB. The rescaling is rare.
-  struct Faktoren {
-    long double mantisse = 1.0L;
-    int exponent = 0;
-    void Mal(long double f) {
-      mantisse *= f;
-      if (mantisse != 0.0L && (std::fabs(mantisse) > 1e30L || std::fabs(mantisse) < 1e-30L)) {
-        int e = 0;
-        mantisse = std::frexp(mantisse, &e);
-        exponent += e;
-      }
-    }
-  } zaehler, nenner;
-  double pr = 1.0, pi = 0.0;  // the product of the phase factors
-  int umlaeufe = 0;
-  // Multiplies the product by the factor of one phase term atan(x), x = ±(ω − im)/|re|:
-  // (1, x), scaled to (1/|x|, ±1) beyond |x| = 1 so that no factor exceeds √2 in magnitude.
-  auto drehe = [&](double x) {
-    double a = 1.0, b = x;
-    if (std::fabs(x) > 1.0) {
-      a = 1.0 / std::fabs(x);
-      b = x > 0.0 ? 1.0 : -1.0;
-    }
-    const double r = pr * a - pi * b;
-    double i = pr * b + pi * a;
-    if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
-    if (r < 0.0 && (pi >= 0.0) != (i >= 0.0)) umlaeufe += pi >= 0.0 ? 1 : -1;
-    pr = r;
-    pi = i;
-  };
+  Faktoren zaehler, nenner;
+  Drehung drehung;
   for (const Wurzel& w : nullstellen_) {
     const long double d = omega - w.im;
     zaehler.Mal(d * d + w.re2);
-    if (w.winkel) drehe(static_cast<double>(d * w.kehrwert));
+    if (w.winkel) drehung.Mal(static_cast<double>(d * w.kehrwert));
   }
   for (const Wurzel& w : pole_) {
     const long double d = omega - w.im;
     nenner.Mal(std::max(d * d + w.re2, 1e-200L));
-    if (w.winkel) drehe(-static_cast<double>(d * w.kehrwert));
+    if (w.winkel) drehung.Mal(-static_cast<double>(d * w.kehrwert));
   }
   const double quotient = static_cast<double>(zaehler.mantisse / nenner.mantisse);
   const long double exponent = static_cast<long double>(zaehler.exponent - nenner.exponent);
@@ -171,9 +194,120 @@ TBetragPhase TFrequenzgangRechner::Exakt(long double omega) const {
   if (std::isnan(M)) M = -MAX_DB;
   M = std::clamp(M, -MAX_DB, MAX_DB);
 
-  const long double phi = phase0_ + static_cast<long double>(std::atan2(pi, pr)) +
-                          2.0L * PI * static_cast<long double>(umlaeufe);
+  const long double phi = phase0_ + drehung.Winkel();
   return {M, phi * GRAD_JE_RAD};
+}
+
+// The curve in blocks of points side by side, so that the products of neighbouring points,
+// which do not depend on each other, overlap in the processor. Per root and point: ω − im from
+// the split values (exact next to a resonance, where the two nearly cancel), one complex
+// multiplication for magnitude and phase together, and for a pole its squared magnitude into
+// the denominator product: |P|² holds the squared magnitudes of zeros and poles alike, so
+// dividing twice by that of the poles leaves |Z|²/|N|². The rare roots at the origin or next to
+// the imaginary axis keep the extended evaluation of Exakt.
+void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double omegaMin,
+                                 long double omegaMax, long double* betrag,
+                                 long double* phase) const {
+  // log10 bounds of the partial products: each factor's magnitude lies in [a, a + max|ω − im|],
+  // that of a root at the origin in [ωmin/2, 2ωmax] (its |im| is below 1E−20).
+  long double untenZ = 0.0L, obenZ = 0.0L, untenN = 0.0L, obenN = 0.0L;
+  for (const Faktor& f : faktoren_) {
+    long double unten = 0.0L, oben = 0.0L;
+    if (f.nurBetrag) {
+      unten = omegaMin / 2.0L;
+      oben = 2.0L * omegaMax;
+    } else {
+      const long double im = static_cast<long double>(f.imHoch) + f.imTief;
+      unten = f.a;
+      oben = f.a + std::max(std::fabs(omegaMin - im), std::fabs(omegaMax - im));
+    }
+    (f.pol ? untenN : untenZ) += std::log10(std::min(1.0L, unten));
+    (f.pol ? obenN : obenZ) += std::log10(std::max(1.0L, oben));
+  }
+  // Squares of the products, |Z|², and the quotient: all within 1E±280.
+  constexpr long double GRENZE = 280.0L;
+  const bool imBereich = omegaMin > 1e-10L && 2.0L * (obenZ + obenN) < GRENZE &&
+                         2.0L * (untenZ + untenN) > -GRENZE && 2.0L * (obenZ - untenN) < GRENZE &&
+                         2.0L * (untenZ - obenN) > -GRENZE;
+  if (!imBereich) {
+    for (int i = 0; i < n; ++i) {
+      const TBetragPhase bp = Exakt(omega[i]);
+      betrag[i] = bp.M;
+      phase[i] = bp.phi;
+    }
+    return;
+  }
+  const bool sonder = !sonderNullstellen_.empty() || !sonderPole_.empty();
+
+  constexpr int B = 8;
+  for (int i0 = 0; i0 < n; i0 += B) {
+    const int m = std::min(B, n - i0);
+    double hoch[B], tief[B], pr[B], pi[B], nenner[B], zusatzZ[B], zusatzN[B];
+    int umlaeufe[B];
+    for (int j = 0; j < B; ++j) {
+      const long double w = omega[i0 + std::min(j, m - 1)];
+      hoch[j] = static_cast<double>(w);
+      tief[j] = static_cast<double>(w - static_cast<long double>(hoch[j]));
+      pr[j] = 1.0;
+      pi[j] = 0.0;
+      nenner[j] = zusatzZ[j] = zusatzN[j] = 1.0;
+      umlaeufe[j] = 0;
+    }
+    for (const Faktor& f : faktoren_) {
+      if (f.nurBetrag) {
+        double* ziel = f.pol ? zusatzN : zusatzZ;
+        for (int j = 0; j < B; ++j) {
+          const double d = hoch[j] + tief[j];
+          ziel[j] *= d * d;
+        }
+        continue;
+      }
+      for (int j = 0; j < B; ++j) {
+        const double d = (hoch[j] - f.imHoch) + (tief[j] - f.imTief);
+        const double b = f.v * d;
+        const double r = pr[j] * f.a - pi[j] * b;
+        double i = pr[j] * b + pi[j] * f.a;
+        if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
+        if (r < 0.0 && (pi[j] >= 0.0) != (i >= 0.0)) umlaeufe[j] += pi[j] >= 0.0 ? 1 : -1;
+        pr[j] = r;
+        pi[j] = i;
+        if (f.pol) nenner[j] *= f.a * f.a + d * d;
+      }
+    }
+    for (int j = 0; j < m; ++j) {
+      double sonderQuotient = 1.0;
+      int exponent = 0;
+      long double phi = phase0_;
+      if (sonder) {
+        const long double w = omega[i0 + j];
+        Faktoren z, p;
+        Drehung drehung;
+        for (const Wurzel& s : sonderNullstellen_) {
+          const long double d = w - s.im;
+          z.Mal(d * d + s.re2);
+          drehung.Mal(static_cast<double>(d * s.kehrwert));
+        }
+        for (const Wurzel& s : sonderPole_) {
+          const long double d = w - s.im;
+          p.Mal(std::max(d * d + s.re2, 1e-200L));
+          drehung.Mal(-static_cast<double>(d * s.kehrwert));
+        }
+        sonderQuotient = static_cast<double>(z.mantisse / p.mantisse);
+        exponent = z.exponent - p.exponent;
+        phi += drehung.Winkel();
+      }
+      int e = 0;
+      const double q = std::frexp(
+          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]), &e);
+      long double M = betrag0_ + 10.0L * (static_cast<long double>(std::log10(q * sonderQuotient)) +
+                                          static_cast<long double>(e + exponent) * LOG10_2);
+      if (std::isnan(M)) M = -MAX_DB;
+      betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
+      phi += static_cast<long double>(std::atan2(pi[j], pr[j])) +
+             2.0L * PI * static_cast<long double>(umlaeufe[j]);
+      phase[i0 + j] = phi * GRAD_JE_RAD;
+    }
+  }
 }
 
 TBetragPhase FrequenzgangPolygon(const TWurzelform& g, long double omega) {
@@ -230,29 +364,45 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
   const int betragZeile = TKurvenSpeicher::BetragZeile(k);
   const int phasenZeile = TKurvenSpeicher::PhasenZeile(k);
 
-  const TFrequenzgangRechner rechner(g);
+  long double gitterwerte[TKurvenSpeicher::Punkte], omegas[TKurvenSpeicher::Punkte];
   long double w = gitter.omin;
   for (int i = 1; i <= n; ++i) {
     if (i > 1) w *= h;
-    const long double omega = w * umrechnung;
+    gitterwerte[i - 1] = w;
+    omegas[i - 1] = w * umrechnung;
+  }
+  if (mitAbszisse) {
+    long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
+    for (int i = 1; i <= n; ++i) abszisse[i] = gitterwerte[i - 1];
+  }
+  long double* betragswerte = speicher.Zeile(betragZeile);
+  long double* phasenwerte = speicher.Zeile(phasenZeile);
+  if (inDezibel && !polygonzug) {
+    TFrequenzgangRechner(g).Kurve(omegas, n, std::min(omegas[0], omegas[n - 1]),
+                                  std::max(omegas[0], omegas[n - 1]), betragswerte + 1,
+                                  phasenwerte + 1);
+  } else {
     // Real and imaginary parts (the Nyquist plot) come from the per-root extended evaluation:
     // the fast double-precision phase would cost them their last bits (Im of 1/(1+j) is -0.5
     // exactly there), and that picture is drawn once, not in the Monte-Carlo loop.
-    TBetragPhase bp = polygonzug  ? FrequenzgangPolygon(g, omega)
-                      : inDezibel ? rechner.Exakt(omega)
-                                  : FrequenzgangExakt(g, omega);
-    long double a = bp.M, b = bp.phi;
-    if (!inDezibel) {
-      const long double r = std::pow(10.0L, bp.M / 20.0L);
-      const long double rad = bp.phi / GRAD_JE_RAD;
-      a = r * std::cos(rad);
-      b = r * std::sin(rad);
+    for (int i = 1; i <= n; ++i) {
+      const long double omega = omegas[i - 1];
+      const TBetragPhase bp =
+          polygonzug ? FrequenzgangPolygon(g, omega) : FrequenzgangExakt(g, omega);
+      long double a = bp.M, b = bp.phi;
+      if (!inDezibel) {
+        const long double r = std::pow(10.0L, bp.M / 20.0L);
+        const long double rad = bp.phi / GRAD_JE_RAD;
+        a = r * std::cos(rad);
+        b = r * std::sin(rad);
+      }
+      betragswerte[i] = a;
+      phasenwerte[i] = b;
     }
-    if (mitAbszisse) speicher.Wert(TKurvenSpeicher::AbszissenZeile(), i) = w;
-    speicher.Wert(betragZeile, i) = a;
-    speicher.Wert(phasenZeile, i) = b;
-    betrag.Aufnehmen(a);
-    phase.Aufnehmen(b);
+  }
+  for (int i = 1; i <= n; ++i) {
+    betrag.Aufnehmen(betragswerte[i]);
+    phase.Aufnehmen(phasenwerte[i]);
   }
 }
 

@@ -42,6 +42,15 @@ class TFrequenzgangRechner {
   explicit TFrequenzgangRechner(const TWurzelform& g);
   TBetragPhase Exakt(long double omega) const;
 
+  // The same for the ascending frequencies omega[0..n−1], which lie within [omegaMin, omegaMax]:
+  // the roots off the imaginary axis are multiplied up as complex numbers in double precision,
+  // unnormalised, so that one product gives the magnitude and the phase of all of them (each
+  // factor still has a positive real part, so the turns are counted as in Exakt). Where the
+  // bounds of the roots do not keep every partial product well inside the double range, the
+  // points go through Exakt. Agrees with Exakt within 1E−13 dB and 1E−11 degrees.
+  void Kurve(const long double* omega, int n, long double omegaMin, long double omegaMax,
+             long double* betrag, long double* phase) const;
+
  private:
   struct Wurzel {
     long double re2;  // Re², for the magnitude
@@ -49,9 +58,21 @@ class TFrequenzgangRechner {
     long double kehrwert;  // ±1/|Re| after the shift, for the phase term
     bool winkel;           // false for a root at the origin (constant ±90°)
   };
+  // A root with |Re| ≥ 1E−6 for the double product: the factor (a, v·(ω − im)), im split into
+  // two doubles so that ω − im keeps its relative precision next to a resonance. A root at the
+  // origin (`nurBetrag`) only gives its squared magnitude (ω − im)².
+  struct Faktor {
+    double a;
+    double imHoch, imTief;
+    double v;
+    bool pol;
+    bool nurBetrag;
+  };
   std::vector<Wurzel> nullstellen_, pole_;
-  long double betrag0_ = 0.0L;  // dB of the gains
-  long double phase0_ = 0.0L;   // radians: roots at the origin and the sign
+  std::vector<Faktor> faktoren_;
+  std::vector<Wurzel> sonderNullstellen_, sonderPole_;  // moved for the phase
+  long double betrag0_ = 0.0L;                          // dB of the gains
+  long double phase0_ = 0.0L;                           // radians: roots at the origin and the sign
 };
 
 // Asymptotic approximation, meant for real roots: corner frequencies |Re|, ±20 dB per decade

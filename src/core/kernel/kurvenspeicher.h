@@ -58,6 +58,9 @@ class TKurvenSpeicher {
     return z ? z[Spalte(punkt)] : 0.0L;
   }
 
+  // Writing access to a whole row (allocated on first use): element p is point p.
+  long double* Zeile(int zeile) { return ZeileZumSchreiben(zeile) - ErsterPunkt; }
+
   // True once row `zeile` has been written (only for tests and measurements of the memory used).
   bool ZeileBelegt(int zeile) const { return zeilen_[ZeilenIndex(zeile)] != nullptr; }
 

@@ -65,6 +65,127 @@ struct Zeiger {
   }
 };
 
+// Points between two fresh phasors of the double evaluation: in between, every step adds a few
+// roundings to the amplitude and the angle of the phasor and to e^(αt).
+constexpr int NEUSTART = 64;
+// Relative error of one term after at most NEUSTART steps, with room to spare: 3 roundings per
+// step for the rotation and 2 for the exponential, a few for the powers of t and the sum.
+constexpr double TERMFEHLER = 5e-14;
+// The double evaluation stands for the extended one only where its error stays below this part
+// of the curve's largest magnitude.
+constexpr double ZULAESSIG = 2e-13;
+
+// A distinct pole for the double evaluation, the lower member of a conjugate pair folded into
+// the upper one: Re[c e^(pt)] + Re[c' e^(p̄t)] = Re[(c + c̄') e^(pt)].
+struct DoppelPol {
+  long double alpha = 0, beta = 0;
+  double e = 1, c = 1, s = 0;  // one step: e^(α dt), cos β dt, sin β dt
+  double E = 1, C = 1, S = 0;  // at the current point
+  int m = 1;
+  std::array<double, PB_MAXWURZELN + 1> re{}, im{}, betrag{};  // powers 1..m; |re| + |im|
+};
+
+// The time function in double precision (see ZeitverlaufSchnell) into y[0..n−1]; false when
+// the bounds of the double range or of its rounding error are not met (y is then undefined).
+bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tmin, long double dt,
+                        long double* y) {
+  const int d = std::clamp(pbz.d, 0, PB_MAXWURZELN);
+  std::array<int, PB_MAXWURZELN + 1> partner{};
+  std::array<bool, PB_MAXWURZELN + 1> gefaltet{};
+  for (int p = 1; p <= d; ++p) {
+    if (!(pbz.Im(p) > 0.0L)) continue;
+    for (int q = 1; q <= d; ++q)
+      if (!gefaltet[q] && pbz.Im(q) == -pbz.Im(p) && pbz.Re(q) == pbz.Re(p) &&
+          pbz.Vielfachheit(q) == pbz.Vielfachheit(p)) {
+        partner[p] = q;
+        gefaltet[q] = true;
+        break;
+      }
+  }
+  const long double tmax = tmin + static_cast<long double>(n - 1) * dt;
+  const long double T = std::max(std::fabs(tmin), std::fabs(tmax));
+  std::array<DoppelPol, PB_MAXWURZELN> pole;
+  int anzahl = 0;
+  for (int p = 1; p <= d; ++p) {
+    if (gefaltet[p]) continue;
+    const int m = pbz.Vielfachheit(p);
+    if (m < 1 || m > PB_MAXWURZELN) return false;
+    DoppelPol& P = pole[anzahl];
+    P.alpha = pbz.Re(p);
+    P.beta = pbz.Im(p);
+    // e^(αt) and the coefficients times the powers of t stay far inside the double range.
+    if (!(std::fabs(P.alpha) * T <= 650.0L)) return false;
+    const long double groessteExp = std::exp(std::max(P.alpha * tmin, P.alpha * tmax));
+    long double schranke = 0.0L, tPotenz = 1.0L;
+    bool leer = true;
+    for (int l = 1; l <= m; ++l) {
+      if (l > 1) tPotenz *= T / static_cast<long double>(l - 1);
+      long double re = pbz.KoeffRe(p, l), im = pbz.KoeffIm(p, l);
+      if (partner[p] != 0) {
+        re += pbz.KoeffRe(partner[p], l);
+        im -= pbz.KoeffIm(partner[p], l);
+      }
+      P.re[l] = static_cast<double>(re);
+      P.im[l] = static_cast<double>(im);
+      P.betrag[l] = std::fabs(P.re[l]) + std::fabs(P.im[l]);
+      schranke += (std::fabs(re) + std::fabs(im)) * tPotenz;
+      leer = leer && re == 0.0L && im == 0.0L;
+    }
+    if (!(schranke * groessteExp < 1e280L)) return false;
+    if (leer) continue;
+    P.m = m;
+    P.e = static_cast<double>(std::exp(P.alpha * dt));
+    P.c = static_cast<double>(std::cos(P.beta * dt));
+    P.s = static_cast<double>(std::sin(P.beta * dt));
+    ++anzahl;
+  }
+
+  // 1/(l−1)! for the powers of t.
+  std::array<double, PB_MAXWURZELN + 1> kehrwert{};
+  for (int l = 1; l <= PB_MAXWURZELN; ++l) kehrwert[l] = 1.0 / static_cast<double>(l);
+
+  double groesster = 0.0, groessteSumme = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const long double tL = tmin + static_cast<long double>(i) * dt;
+    const double t = static_cast<double>(tL);
+    const bool neu = i % NEUSTART == 0;
+    double summe = 0.0, betraege = 0.0;
+    for (int k = 0; k < anzahl; ++k) {
+      DoppelPol& P = pole[k];
+      if (neu) {
+        // A real pole keeps C = 1, S = 0, one at the origin E = 1 as well.
+        if (P.alpha != 0.0L) P.E = static_cast<double>(std::exp(P.alpha * tL));
+        if (P.beta != 0.0L) {
+          P.C = static_cast<double>(std::cos(P.beta * tL));
+          P.S = static_cast<double>(std::sin(P.beta * tL));
+        }
+      } else {
+        if (P.beta != 0.0L) {
+          const double S1 = P.S * P.c + P.C * P.s;
+          P.C = P.C * P.c - P.S * P.s;
+          P.S = S1;
+        }
+        P.E *= P.e;
+      }
+      double f = P.re[1] * P.C - P.im[1] * P.S, g = P.betrag[1];
+      if (P.m > 1) {
+        double tPotenz = 1.0;
+        for (int l = 2; l <= P.m; ++l) {
+          tPotenz *= t * kehrwert[l - 1];
+          f += (P.re[l] * P.C - P.im[l] * P.S) * tPotenz;
+          g += P.betrag[l] * std::fabs(tPotenz);
+        }
+      }
+      summe += f * P.E;
+      betraege += g * P.E;
+    }
+    y[i] = summe;
+    groesster = std::max(groesster, std::fabs(summe));
+    groessteSumme = std::max(groessteSumme, betraege);
+  }
+  return TERMFEHLER * groessteSumme <= ZULAESSIG * groesster;
+}
+
 }  // namespace
 
 long double ex(long double x) {
@@ -117,6 +238,32 @@ TZeitfunktion Zeitterme(const TPartialbruchzerlegung& pbz) {
       for (int l = m; l >= 1; --l) termAnhaengen(k, l);
     }
   return zf;
+}
+
+void ZeitverlaufSchnell(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+                        TKurvenSpeicher& speicher) {
+  const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
+  const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);
+  long double werte[TKurvenSpeicher::Punkte];
+  if (!ZeitverlaufDoppelt(pbz, n, gitter.tmin, dt, werte)) {
+    ZeitverlaufBerechnen(pbz, gitter, k, speicher);
+    return;
+  }
+  long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
+  long double* zeile = speicher.Zeile(TKurvenSpeicher::ZeitZeile(k));
+  long double groesster = 0.0L;
+  for (int i = 1; i <= n; ++i) {
+    abszisse[i] = gitter.tmin + static_cast<long double>(i - 1) * dt;
+    groesster = std::max(groesster, std::fabs(werte[i - 1]));
+  }
+  // As in the extended evaluation: cancellation noise below 1E−15 becomes exactly 0.
+  const long double schwelle = 1e-15L * std::min(1.0L, groesster);
+  for (int i = 1; i <= n; ++i) {
+    long double y = werte[i - 1];
+    if (std::fabs(y) < schwelle) y = 0.0L;
+    zeile[i] = y;
+    speicher.Zeitwerte.Aufnehmen(y);
+  }
 }
 
 void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,

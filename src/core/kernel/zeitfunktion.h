@@ -71,6 +71,15 @@ struct TZeitgitter {
 void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
                           TKurvenSpeicher& speicher);
 
+// The same for the hundreds of curves of a Monte-Carlo run, within 2E−13 of the curve's peak
+// instead of to the last extended bit: the phasors run in double precision, one per conjugate
+// pair, started afresh from extended values every 64 points, as long as the terms stay well
+// inside the double range and their summed magnitudes are small enough next to the curve's peak
+// that the rounding error stays below 2E−13 of it; otherwise, e.g. for clustered poles whose
+// large terms cancel, the curve comes from ZeitverlaufBerechnen.
+void ZeitverlaufSchnell(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,
+                        TKurvenSpeicher& speicher);
+
 // Writes every term of the decomposition as curves 2, 3, … (curve 1, the whole signal, is
 // already in the store) and returns the number of curves (1 + number of terms). Takes the values
 // into the extremes.

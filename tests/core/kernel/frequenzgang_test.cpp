@@ -9,6 +9,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace korvane;
@@ -169,30 +170,34 @@ TWurzelform ZufallsSchleife(std::mt19937_64& zufall) {
 
 }  // namespace
 
-// The curve evaluation against the per-point evaluation, point by point over many random loops
-// and grids, in both units of the axis.
+// The curve evaluation against the per-point evaluations, point by point over many random loops
+// and grids, in both units of the axis: the extended one root by root, and the prepared one
+// point by point, whose values the curves had before they were evaluated as a whole.
 TEST(FrequenzgangKurve, StimmtMitDerEinzelauswertungUeberein) {
   std::mt19937_64 zufall(20261213);
   auto speicher = std::make_unique<TKurvenSpeicher>();
   long double groessterBetragsfehler = 0.0L, groessterPhasenfehler = 0.0L;
-  for (int schleife = 0; schleife < 1500; ++schleife) {
+  for (int schleife = 0; schleife < 3000; ++schleife) {
     const TWurzelform g = ZufallsSchleife(zufall);
     const TFrequenzgitter gitter{301, std::pow(10.0L, -3 + static_cast<int>(zufall() % 4)),
                                  static_cast<int>(2 + zufall() % 6), zufall() % 2 == 0};
     FrequenzgangKurve(g, gitter, 1, true, false, *speicher);
+    const TFrequenzgangRechner rechner(g);
     const long double umrechnung = gitter.inHertz ? 2.0L * std::numbers::pi_v<long double> : 1.0L;
     for (int i = 1; i <= gitter.anzahl; ++i) {
       const long double omega = speicher->Wert(1, i) * umrechnung;
-      const TBetragPhase ref = FrequenzgangExakt(g, omega);
-      const long double dM = std::fabs(speicher->Wert(2, i) - ref.M);
-      const long double dPhi = std::fabs(speicher->Wert(3, i) - ref.phi);
-      groessterBetragsfehler = std::max(groessterBetragsfehler, dM);
-      groessterPhasenfehler = std::max(groessterPhasenfehler, dPhi);
-      if (!(dM <= 1e-12L) || !(dPhi <= 1e-10L)) {
-        ADD_FAILURE() << "Schleife " << schleife << ", Punkt " << i << ", omega " << omega << ": M "
-                      << speicher->Wert(2, i) << " statt " << ref.M << ", phi "
-                      << speicher->Wert(3, i) << " statt " << ref.phi;
-        return;
+      for (const auto& [name, ref] : {std::pair{"einzeln", FrequenzgangExakt(g, omega)},
+                                      std::pair{"vorbereitet", rechner.Exakt(omega)}}) {
+        const long double dM = std::fabs(speicher->Wert(2, i) - ref.M);
+        const long double dPhi = std::fabs(speicher->Wert(3, i) - ref.phi);
+        groessterBetragsfehler = std::max(groessterBetragsfehler, dM);
+        groessterPhasenfehler = std::max(groessterPhasenfehler, dPhi);
+        if (!(dM <= 1e-12L) || !(dPhi <= 1e-10L)) {
+          ADD_FAILURE() << name << ": Schleife " << schleife << ", Punkt " << i << ", omega "
+                        << omega << ": M " << speicher->Wert(2, i) << " statt " << ref.M << ", phi "
+                        << speicher->Wert(3, i) << " statt " << ref.phi;
+          return;
+        }
       }
     }
   }
@@ -200,4 +205,5 @@ TEST(FrequenzgangKurve, StimmtMitDerEinzelauswertungUeberein) {
   std::snprintf(text, sizeof text, "%.3Le dB, %.3Le Grad", groessterBetragsfehler,
                 groessterPhasenfehler);
   RecordProperty("groesste_Abweichung", text);
+  std::printf("groesste Abweichung: %s\n", text);
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,15 +116,22 @@ TEST_F(Zeitverlauf, GeschlosseneFormen) {
        0,
        1e-17L},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    ZeitverlaufBerechnen(f.pbz, f.gitter, 1, *speicher);
-    for (int i = 1; i <= f.gitter.n; ++i) {
-      const long double soll = f.soll(t(i));
-      const long double fehler = std::fabs(y(i) - soll);
-      ASSERT_LE(fehler, f.absolut + f.relativ * std::fabs(soll))
-          << "i = " << i << ", t = " << static_cast<double>(t(i)) << ", soll "
-          << static_cast<double>(soll) << ", ist " << static_cast<double>(y(i));
+  // The extended evaluation to its last bits; the curves, which take double phasors where they
+  // can, within 1E−13 of the curve's peak.
+  for (const bool erweitert : {true, false}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(f.name + (erweitert ? " (erweitert)" : ""));
+      (erweitert ? ZeitverlaufBerechnen : ZeitverlaufSchnell)(f.pbz, f.gitter, 1, *speicher);
+      long double spitze = 0.0L;
+      for (int i = 1; i <= f.gitter.n; ++i) spitze = std::max(spitze, std::fabs(f.soll(t(i))));
+      for (int i = 1; i <= f.gitter.n; ++i) {
+        const long double soll = f.soll(t(i));
+        const long double fehler = std::fabs(y(i) - soll);
+        const long double grenze = f.absolut + f.relativ * std::fabs(soll);
+        ASSERT_LE(fehler, erweitert ? grenze : std::max(grenze, 1e-13L * spitze))
+            << "i = " << i << ", t = " << static_cast<double>(t(i)) << ", soll "
+            << static_cast<double>(soll) << ", ist " << static_cast<double>(y(i));
+      }
     }
   }
   // Pinned values.
@@ -214,6 +224,71 @@ TEST_F(Zeitverlauf, TeilverlaeufeErgebenDasGesamtsignal) {
   ZeitverlaufBerechnen(Zerlegung({{0, -1}, {0, 1}}, {}, -1), gitter, 1, *speicher);
   EXPECT_EQ(TeilverlaeufeBerechnen(Zerlegung({{0, -1}, {0, 1}}, {}, -1), gitter, *speicher), 2);
   for (int i = 1; i <= gitter.n; ++i) ASSERT_LE(std::fabs(y(i, 2) + std::sin(t(i))), 1e-18L) << i;
+}
+
+// The curve (double phasors where their error bound allows) against the extended evaluation over
+// many random decompositions: real poles, pairs, multiple and clustered poles, poles on the
+// imaginary axis and at the origin, unstable ones, over several time ranges. Every value within
+// 1E−12 of the curve's peak; most curves must have taken the double way (their last bits differ).
+TEST(ZeitverlaufDoppelt, StimmtMitDerErweitertenAuswertungUeberein) {
+  std::mt19937_64 zufall(20261214);
+  std::uniform_real_distribution<double> gleich(0.0, 1.0);
+  auto logGleich = [&](double lo, double hi) {
+    return static_cast<long double>(std::pow(10.0, lo + (hi - lo) * gleich(zufall)));
+  };
+  auto vorzeichen = [&] { return gleich(zufall) < 0.5 ? -1.0L : 1.0L; };
+  auto schnell = std::make_unique<TKurvenSpeicher>();
+  auto erweitert = std::make_unique<TKurvenSpeicher>();
+  long double groessterFehler = 0.0L;
+  int doppelt = 0;
+  constexpr int SCHLEIFEN = 3000;
+  for (int schleife = 0; schleife < SCHLEIFEN; ++schleife) {
+    std::vector<Pol> pole;
+    const int anzahl = 1 + static_cast<int>(gleich(zufall) * 8);
+    const double mitte = gleich(zufall) < 0.3 ? -logGleich(-1, 0.5) : 0.0;
+    while (static_cast<int>(pole.size()) < anzahl) {
+      const double art = gleich(zufall);
+      long double re = -logGleich(-2, 1), im = 0.0L;
+      const int m = gleich(zufall) < 0.15 ? 2 + static_cast<int>(gleich(zufall) * 3) : 1;
+      if (art < 0.1)
+        re = 0.0L;  // origin or undamped
+      else if (art < 0.15)
+        re = logGleich(-2, -0.5);  // unstable
+      else if (mitte != 0.0 && art < 0.5)
+        re = mitte * (1 + 1e-3L * vorzeichen() * gleich(zufall));
+      if (gleich(zufall) < 0.5 && art >= 0.05) im = logGleich(-1, 1.3);
+      if (im != 0.0L) {
+        pole.push_back({re, im, m});
+        pole.push_back({re, -im, m});
+      } else {
+        pole.push_back({re, 0.0L, m});
+      }
+    }
+    std::vector<Pol> nullstellen;
+    const int nz = static_cast<int>(gleich(zufall) * 4);
+    for (int i = 0; i < nz; ++i) nullstellen.push_back({-vorzeichen() * logGleich(-2, 1), 0.0L});
+    const TPartialbruchzerlegung pbz =
+        Zerlegung(pole, nullstellen, vorzeichen() * logGleich(-3, 3));
+    const long double tmax = logGleich(0, 2.5);
+    const TZeitgitter gitter{51 + static_cast<int>(gleich(zufall) * 651),
+                             gleich(zufall) < 0.2 ? tmax * 0.1L : 0.0L, tmax};
+    ZeitverlaufSchnell(pbz, gitter, 1, *schnell);
+    ZeitverlaufBerechnen(pbz, gitter, 1, *erweitert);
+    long double spitze = 0.0L;
+    for (int i = 1; i <= gitter.n; ++i) spitze = std::max(spitze, std::fabs(erweitert->Wert(2, i)));
+    bool gleichAufsBit = true;
+    for (int i = 1; i <= gitter.n; ++i) {
+      ASSERT_EQ(schnell->Wert(1, i), erweitert->Wert(1, i));
+      const long double fehler = std::fabs(schnell->Wert(2, i) - erweitert->Wert(2, i));
+      gleichAufsBit = gleichAufsBit && fehler == 0.0L;
+      groessterFehler = std::max(groessterFehler, fehler / spitze);
+      ASSERT_LE(fehler, 1e-12L * spitze) << "Schleife " << schleife << ", Punkt " << i;
+    }
+    if (!gleichAufsBit) ++doppelt;
+  }
+  EXPECT_GT(doppelt, SCHLEIFEN / 3);
+  std::printf("groesste Abweichung %.3Le der Spitze, %d von %d doppelt\n", groessterFehler, doppelt,
+              SCHLEIFEN);
 }
 
 TEST(BegrenzteExponentialfunktion, Grenzwerte) {
