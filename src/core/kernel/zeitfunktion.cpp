@@ -33,9 +33,16 @@ long double SaettigtesProdukt(long double f, long double x) {
 struct Zeiger {
   long double alpha = 0, E = 0, e = 0, C = 1, S = 0, c = 1, s = 0;
   bool ausserhalb = false;  // α·t left ±EXP_GRENZE: E is taken afresh, not stepped
+  // A real pole never turns (C = 1, S = 0 at every step, as the rotation by cos 0 and sin 0
+  // leaves them); a pole at the origin does not decay either (E = e^0 = 1). Both skip that work,
+  // with the same numbers: the closed loop's extra real pole, or the integrator's pole at 0,
+  // would otherwise cost as much as a swinging pair.
+  bool reell = false, ruhend = false;
 
   void Start(long double a, long double beta, long double t0, long double dt) {
     alpha = a;
+    reell = beta == 0.0L;
+    ruhend = reell && a == 0.0L;
     const long double x0 = a * t0;
     ausserhalb = std::fabs(x0) > EXP_GRENZE;
     E = ausserhalb ? 0.0L : std::exp(x0);
@@ -44,13 +51,17 @@ struct Zeiger {
     S = std::sin(beta * t0);
     c = std::cos(beta * dt);
     s = std::sin(beta * dt);
+    if (reell) S = 0.0L;  // sin(0·t0) may be −0; the first rotation made it +0
   }
 
   // Advances to t; returns α·t.
   long double Schritt(long double t) {
-    const long double S1 = S * c + C * s;
-    C = C * c - S * s;
-    S = S1;
+    if (ruhend) return alpha * t;
+    if (!reell) {
+      const long double S1 = S * c + C * s;
+      C = C * c - S * s;
+      S = S1;
+    }
     const long double x = alpha * t;
     if (std::fabs(x) > EXP_GRENZE) {
       ausserhalb = true;
