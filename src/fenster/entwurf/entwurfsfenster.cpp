@@ -189,6 +189,7 @@ void Entwurfsfenster::BindungGeaendert(int i) {
   Zeile& z = zeilen_[i - 1];
   TSchieber neu = e.schieber(i);
   if (!neu.aktiv) return;
+  bool neuerParameter = false;
   if (neu.block != K_BLOCK) {
     const int par = z.par->currentData().toInt();
     if (par != neu.par) {
@@ -206,20 +207,11 @@ void Entwurfsfenster::BindungGeaendert(int i) {
       }
       e.ds = probe.ds;
       e.schieber(i) = TSchieber{};
-    } else {
-      const ZahlErgebnis a = EingabeZuZahl(z.min->text().toStdString());
-      const ZahlErgebnis b = EingabeZuZahl(z.max->text().toStdString());
-      if (!a.ok() || !b.ok()) {
-        status_ = "SCHIEBER " + std::to_string(i) + " :  DER BEREICH BRAUCHT ZWEI ZAHLEN.";
-        ZeigeZeile(i);
-        Zeichnen();
-        return;
-      }
-      neu.min = a.wert;
-      neu.max = b.wert;
-      neu.logarithmisch = z.log->isChecked();
+      neuerParameter = true;
     }
-  } else {
+  }
+  // The same parameter (or K): the range and scale from the row's fields.
+  if (!neuerParameter) {
     const ZahlErgebnis a = EingabeZuZahl(z.min->text().toStdString());
     const ZahlErgebnis b = EingabeZuZahl(z.max->text().toStdString());
     if (!a.ok() || !b.ok()) {
