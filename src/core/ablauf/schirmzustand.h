@@ -33,12 +33,10 @@ struct Schirmzustand {
   bool Neuzeichnen_nach_Anzeige = false;
 
   // A menu command clears the screen back to the start values. The time plot's choice of
-  // partial curves and a redraw still owed after a display outlast it: the next picture of
-  // the same kind takes them up.
-  void Vorspann() {
-    *this = Schirmzustand{.Teilverlaeufe = Teilverlaeufe,
-                          .Neuzeichnen_nach_Anzeige = Neuzeichnen_nach_Anzeige};
-  }
+  // partial curves outlasts it: the next time plot takes it up. A redraw owed to the picture
+  // under a display does not: the command puts a new picture there, whose first status-bar
+  // click draws its next curve and whose values are the ones an export writes.
+  void Vorspann() { *this = Schirmzustand{.Teilverlaeufe = Teilverlaeufe}; }
   // A picture or a display is on screen (the picture set `Ansicht` and its curve count).
   void BildGezeigt() {
     BlockbildAngezeigt = false;

@@ -19,6 +19,7 @@
 #include "bilder/blockbild/blockbild.h"
 #include "bilder/plots/bode.h"
 #include "bilder/plots/zeitverlauf.h"
+#include "core/ablauf/kurventabelle.h"
 #include "core/ablauf/sitzung.h"
 #include "core/plattform/meldungen.h"
 
@@ -480,6 +481,22 @@ TEST_F(HauptfensterTest, UmrechnungsbefehleMeldenIhrFenster) {
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.takeFirst().at(0).toInt(), modus);
   }
+}
+
+TEST_F(HauptfensterTest, NaechstesBildNachTextanzeigeZaehltWeiter) {
+  // A display leaves a redraw owed to the picture under it; a menu command starts afresh, so
+  // the first status-bar click of the next picture draws its next curve, and its values are
+  // what "Werte speichern" writes.
+  f->Menuepunkt(Befehl::Esa)->trigger();
+  ASSERT_EQ(f->Optionsknopf(OK_BFKT5)->text(), "Kennwerte");
+  f->Optionsknopf(OK_BFKT5)->click();
+  ASSERT_TRUE(s.schirm.Neuzeichnen_nach_Anzeige);
+  MacheVariabel();
+  f->Menuepunkt(Befehl::Bode)->trigger();
+  ASSERT_EQ(s.schirm.Ansicht, Ansicht::Bode);
+  EXPECT_EQ(WerteCsv(s).rfind("w,", 0), 0u);
+  KlickeStatus();
+  EXPECT_EQ(s.schirm.KurvenGezeichnet, 2);
 }
 
 TEST_F(HauptfensterTest, AktuelleTeilfunktionenUndZurueck) {
