@@ -1,7 +1,10 @@
 #include "core/kernel/frequenzgang.h"
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -84,6 +87,72 @@ struct Drehung {
            2.0L * PI * static_cast<long double>(umlaeufe);
   }
 };
+
+// atan(k/16), k = 0..16, correctly rounded.
+constexpr double ATAN_SECHZEHNTEL[17] = {0.0,
+                                         0.06241880999595735,
+                                         0.12435499454676144,
+                                         0.18534794999569476,
+                                         0.24497866312686414,
+                                         0.3028848683749714,
+                                         0.35877067027057225,
+                                         0.4124104415973873,
+                                         0.4636476090008061,
+                                         0.5123894603107377,
+                                         0.5585993153435624,
+                                         0.6022873461349642,
+                                         0.6435011087932844,
+                                         0.6823165548747481,
+                                         0.7188299996216245,
+                                         0.7531512809621944,
+                                         0.7853981633974483};
+
+// atan2(y, x) for the curves, within 1E−15 of the library's (a few units of the last place),
+// without its call and its checks for the rare arguments, which go to the library. The smaller
+// over the larger magnitude, t ∈ [0, 1], is taken against the nearest c = k/16:
+// atan t = atan c + atan u, u = (t − c)/(1 + t·c), |u| ≤ 1/32, so that the series of atan u
+// up to u⁹ leaves less than 3E−18.
+inline double Arcustangens2(double y, double x) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  const bool steil = ay > ax;
+  const double klein = steil ? ax : ay, gross = steil ? ay : ax;
+  if (!(gross > 0.0 && gross < 1e300)) return std::atan2(y, x);
+  const int k = static_cast<int>(klein / gross * 16.0 + 0.5);
+  const double c = static_cast<double>(k) * (1.0 / 16.0);
+  const double u = (klein - c * gross) / (gross + c * klein);
+  const double u2 = u * u;
+  const double reihe = u2 * (-1.0 / 3.0 + u2 * (1.0 / 5.0 + u2 * (-1.0 / 7.0 + u2 * (1.0 / 9.0))));
+  double a = ATAN_SECHZEHNTEL[k] + (u + u * reihe);
+  if (steil) a = std::numbers::pi / 2.0 - a;
+  if (std::signbit(x)) a = std::numbers::pi - a;
+  return std::signbit(y) ? -a : a;
+}
+
+// log10 x for the curves, within 1E−16 of the exact value: x = m·2^e with m ∈ [√½, √2],
+// ln m = 2·(s + s³/3 + … + s¹⁹/19), s = (m − 1)/(m + 1), |s| ≤ 0.172, the series' remainder
+// below 1E−17; e·log10 2 is added in extended precision. Zero, the subnormals, infinity and NaN
+// go to the library.
+inline long double Log10(double x) {
+  if (!(x >= DBL_MIN && x <= DBL_MAX)) return std::log10(static_cast<long double>(x));
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int e = static_cast<int>(bits >> 52) - 1023;
+  double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+  if (m > std::numbers::sqrt2) {
+    m *= 0.5;
+    ++e;
+  }
+  const double s = (m - 1.0) / (m + 1.0);
+  const double s2 = s * s;
+  const double s4 = s2 * s2;
+  // 1/3 + s²/5 + … + s¹⁶/19 in two halves that do not wait for each other.
+  const double gerade =
+      1.0 / 3.0 + s4 * (1.0 / 7.0 + s4 * (1.0 / 11.0 + s4 * (1.0 / 15.0 + s4 * (1.0 / 19.0))));
+  const double ungerade = 1.0 / 5.0 + s4 * (1.0 / 9.0 + s4 * (1.0 / 13.0 + s4 * (1.0 / 17.0)));
+  const double reihe = gerade + s2 * ungerade;
+  const double ln = 2.0 * s + 2.0 * s * s2 * reihe;
+  return static_cast<long double>(ln * std::numbers::log10e) +
+         static_cast<long double>(e) * LOG10_2;
+}
 
 // Phase ramp of one corner frequency of the polygon (radians), for a zero.
 long double Rampe(long double re, long double omega) {
@@ -296,14 +365,19 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         exponent = z.exponent - p.exponent;
         phi += drehung.Winkel();
       }
-      int e = 0;
-      const double q = std::frexp(
-          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]), &e);
-      long double M = betrag0_ + 10.0L * (static_cast<long double>(std::log10(q * sonderQuotient)) +
-                                          static_cast<long double>(e + exponent) * LOG10_2);
+      // The quotient lies within 1E±280; the extended roots' one within 1E±60 is taken
+      // against its mantissa.
+      double q =
+          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
+      if (sonder) {
+        int e = 0;
+        q = std::frexp(q, &e) * sonderQuotient;
+        exponent += e;
+      }
+      long double M = betrag0_ + 10.0L * (Log10(q) + static_cast<long double>(exponent) * LOG10_2);
       if (std::isnan(M)) M = -MAX_DB;
       betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
-      phi += static_cast<long double>(std::atan2(pi[j], pr[j])) +
+      phi += static_cast<long double>(Arcustangens2(pi[j], pr[j])) +
              2.0L * PI * static_cast<long double>(umlaeufe[j]);
       phase[i0 + j] = phi * GRAD_JE_RAD;
     }
@@ -400,10 +474,15 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
       phasenwerte[i] = b;
     }
   }
+  // The extremes kept in registers: taken into the store's fields point by point, each value
+  // waits for the one stored before.
+  TExtremwerte b = betrag, p = phase;
   for (int i = 1; i <= n; ++i) {
-    betrag.Aufnehmen(betragswerte[i]);
-    phase.Aufnehmen(phasenwerte[i]);
+    b.Aufnehmen(betragswerte[i]);
+    p.Aufnehmen(phasenwerte[i]);
   }
+  betrag = b;
+  phase = p;
 }
 
 void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int k, bool inDezibel,
