@@ -128,14 +128,19 @@ inline double Arcustangens2(double y, double x) {
   return std::signbit(y) ? -a : a;
 }
 
-// log10 x for the curves, within 1E−16 of the exact value: x = m·2^e with m ∈ [√½, √2],
-// ln m = 2·(s + s³/3 + … + s¹⁹/19), s = (m − 1)/(m + 1), |s| ≤ 0.172, the series' remainder
-// below 1E−17; e·log10 2 is added in extended precision. Zero, the subnormals, infinity and NaN
-// go to the library.
-inline long double Log10(double x) {
-  if (!(x >= DBL_MIN && x <= DBL_MAX)) return std::log10(static_cast<long double>(x));
+// 10·log10 2 = 3.0102999566398119521…, split so that its leading part times any exponent of a
+// double is exact.
+constexpr double ZEHN_LOG10_2_HOCH = 3.0102999564260244;
+constexpr double ZEHN_LOG10_2_TIEF = 2.1378751518670535e-10;
+constexpr double ZEHN_LOG10_E = 4.342944819032518;
+constexpr double GRAD_JE_RAD_D = 57.29577951308232;
+
+// ln m and e of a positive normal double x = m·2^e, m ∈ [√½, √2], within 1E−17 of ln m:
+// ln m = 2·(s + s³/3 + … + s¹⁹/19), s = (m − 1)/(m + 1), |s| ≤ 0.172, whose remainder is below
+// 1E−17.
+inline double LnMantisse(double x, int& e) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  int e = static_cast<int>(bits >> 52) - 1023;
+  e = static_cast<int>(bits >> 52) - 1023;
   double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
   if (m > std::numbers::sqrt2) {
     m *= 0.5;
@@ -148,10 +153,7 @@ inline long double Log10(double x) {
   const double gerade =
       1.0 / 3.0 + s4 * (1.0 / 7.0 + s4 * (1.0 / 11.0 + s4 * (1.0 / 15.0 + s4 * (1.0 / 19.0))));
   const double ungerade = 1.0 / 5.0 + s4 * (1.0 / 9.0 + s4 * (1.0 / 13.0 + s4 * (1.0 / 17.0)));
-  const double reihe = gerade + s2 * ungerade;
-  const double ln = 2.0 * s + 2.0 * s * s2 * reihe;
-  return static_cast<long double>(ln * std::numbers::log10e) +
-         static_cast<long double>(e) * LOG10_2;
+  return 2.0 * s + 2.0 * s * s2 * (gerade + s2 * ungerade);
 }
 
 // Phase ramp of one corner frequency of the polygon (radians), for a zero.
@@ -307,6 +309,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
     return;
   }
   const bool sonder = !sonderNullstellen_.empty() || !sonderPole_.empty();
+  const long double phase0Grad = phase0_ * GRAD_JE_RAD;
 
   constexpr int B = 8;
   for (int i0 = 0; i0 < n; i0 += B) {
@@ -346,7 +349,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
     for (int j = 0; j < m; ++j) {
       double sonderQuotient = 1.0;
       int exponent = 0;
-      long double phi = phase0_;
+      long double phi = phase0Grad;
       if (sonder) {
         const long double w = omega[i0 + j];
         Faktoren z, p;
@@ -363,10 +366,12 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         }
         sonderQuotient = static_cast<double>(z.mantisse / p.mantisse);
         exponent = z.exponent - p.exponent;
-        phi += drehung.Winkel();
+        phi += drehung.Winkel() * GRAD_JE_RAD;
       }
       // The quotient lies within 1E±280; the extended roots' one within 1E±60 is taken
-      // against its mantissa.
+      // against its mantissa. 10·log10 of it as e·(10·log10 2), exact in double, plus a part
+      // of at most a few dB, both added to the gains' dB in extended precision, so that even
+      // at 5000 dB the sum keeps its last digits.
       double q =
           (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
       if (sonder) {
@@ -374,12 +379,23 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         q = std::frexp(q, &e) * sonderQuotient;
         exponent += e;
       }
-      long double M = betrag0_ + 10.0L * (Log10(q) + static_cast<long double>(exponent) * LOG10_2);
-      if (std::isnan(M)) M = -MAX_DB;
+      long double M = 0.0L;
+      if (q >= DBL_MIN && q <= DBL_MAX) {
+        int e = 0;
+        const double ln = LnMantisse(q, e);
+        e += exponent;
+        const double hoch = static_cast<double>(e) * ZEHN_LOG10_2_HOCH;
+        const double tief = ln * ZEHN_LOG10_E + static_cast<double>(e) * ZEHN_LOG10_2_TIEF;
+        M = betrag0_ + static_cast<long double>(hoch) + static_cast<long double>(tief);
+      } else {
+        M = betrag0_ + 10.0L * (std::log10(static_cast<long double>(q)) +
+                                static_cast<long double>(exponent) * LOG10_2);
+        if (std::isnan(M)) M = -MAX_DB;
+      }
       betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
-      phi += static_cast<long double>(Arcustangens2(pi[j], pr[j])) +
-             2.0L * PI * static_cast<long double>(umlaeufe[j]);
-      phase[i0 + j] = phi * GRAD_JE_RAD;
+      // The product's angle and its turns in degrees, at most a few thousand, in double.
+      const double grad = Arcustangens2(pi[j], pr[j]) * GRAD_JE_RAD_D + 360.0 * umlaeufe[j];
+      phase[i0 + j] = phi + static_cast<long double>(grad);
     }
   }
 }
