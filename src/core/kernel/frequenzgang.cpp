@@ -315,7 +315,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
   for (int i0 = 0; i0 < n; i0 += B) {
     const int m = std::min(B, n - i0);
     double hoch[B], tief[B], pr[B], pi[B], nenner[B], zusatzZ[B], zusatzN[B];
-    int umlaeufe[B];
+    double umlaeufe[B];
     for (int j = 0; j < B; ++j) {
       const long double w = omega[i0 + std::min(j, m - 1)];
       hoch[j] = static_cast<double>(w);
@@ -323,7 +323,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
       pr[j] = 1.0;
       pi[j] = 0.0;
       nenner[j] = zusatzZ[j] = zusatzN[j] = 1.0;
-      umlaeufe[j] = 0;
+      umlaeufe[j] = 0.0;
     }
     for (const Faktor& f : faktoren_) {
       if (f.nurBetrag) {
@@ -334,16 +334,20 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         }
         continue;
       }
+      // Without branches, so that the points of the block go through in vector registers.
+      const double a = f.a, v = f.v, imHoch = f.imHoch, imTief = f.imTief;
+      const double pol = f.pol ? 1.0 : 0.0;
       for (int j = 0; j < B; ++j) {
-        const double d = (hoch[j] - f.imHoch) + (tief[j] - f.imTief);
-        const double b = f.v * d;
-        const double r = pr[j] * f.a - pi[j] * b;
-        double i = pr[j] * b + pi[j] * f.a;
-        if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
-        if (r < 0.0 && (pi[j] >= 0.0) != (i >= 0.0)) umlaeufe[j] += pi[j] >= 0.0 ? 1 : -1;
+        const double d = (hoch[j] - imHoch) + (tief[j] - imTief);
+        const double b = v * d;
+        const double r = pr[j] * a - pi[j] * b;
+        const double i = (pr[j] * b + pi[j] * a) + 0.0;  // no negative zero: atan2 reads it as −π
+        const bool oben = pi[j] >= 0.0;
+        const bool kreuzt = (r < 0.0) & (oben != (i >= 0.0));
+        umlaeufe[j] += kreuzt ? (oben ? 1.0 : -1.0) : 0.0;
         pr[j] = r;
         pi[j] = i;
-        if (f.pol) nenner[j] *= f.a * f.a + d * d;
+        nenner[j] *= pol * (a * a + d * d) + (1.0 - pol);
       }
     }
     for (int j = 0; j < m; ++j) {
