@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace korvane {
@@ -334,21 +335,34 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         }
         continue;
       }
-      // Without branches, so that the points of the block go through in vector registers.
-      const double a = f.a, v = f.v, imHoch = f.imHoch, imTief = f.imTief;
-      const double pol = f.pol ? 1.0 : 0.0;
-      for (int j = 0; j < B; ++j) {
-        const double d = (hoch[j] - imHoch) + (tief[j] - imTief);
-        const double b = v * d;
-        const double r = pr[j] * a - pi[j] * b;
-        const double i = (pr[j] * b + pi[j] * a) + 0.0;  // no negative zero: atan2 reads it as −π
-        const bool oben = pi[j] >= 0.0;
-        const bool kreuzt = (r < 0.0) & (oben != (i >= 0.0));
-        umlaeufe[j] += kreuzt ? (oben ? 1.0 : -1.0) : 0.0;
-        pr[j] = r;
-        pi[j] = i;
-        nenner[j] *= pol * (a * a + d * d) + (1.0 - pol);
-      }
+      // Without branches, so that the points of the block go through in vector registers. The
+      // product crosses the negative real axis when its real part turns out negative and its
+      // imaginary part changes sign: downwards one turn more, upwards one less.
+      auto mal = [&](auto pol) {
+        const double a = f.a, v = f.v, imHoch = f.imHoch, imTief = f.imTief;
+        for (int j = 0; j < B; ++j) {
+          const double d = (hoch[j] - imHoch) + (tief[j] - imTief);
+          const double b = v * d;
+          const double r = pr[j] * a - pi[j] * b;
+          const double i = pr[j] * b + pi[j] * a;
+          const bool ab = i < 0.0;
+          umlaeufe[j] += (r < 0.0) & (ab != (pi[j] < 0.0)) ? (ab ? 1.0 : -1.0) : 0.0;
+          pr[j] = r;
+          pi[j] = i;
+          if constexpr (decltype(pol)::value) nenner[j] *= a * a + d * d;
+        }
+      };
+      if (f.pol)
+        mal(std::true_type{});
+      else
+        mal(std::false_type{});
+    }
+    // |Z|²/|N|² of the double roots, and no negative zero for atan2, which reads it as −π.
+    double quotient[B];
+    for (int j = 0; j < B; ++j) {
+      quotient[j] =
+          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
+      pi[j] += 0.0;
     }
     for (int j = 0; j < m; ++j) {
       double sonderQuotient = 1.0;
@@ -376,8 +390,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
       // against its mantissa. 10·log10 of it as e·(10·log10 2), exact in double, plus a part
       // of at most a few dB, both added to the gains' dB in extended precision, so that even
       // at 5000 dB the sum keeps its last digits.
-      double q =
-          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
+      double q = quotient[j];
       if (sonder) {
         int e = 0;
         q = std::frexp(q, &e) * sonderQuotient;
