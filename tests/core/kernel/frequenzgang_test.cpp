@@ -267,8 +267,16 @@ TEST(FrequenzgangKurve, SchwereSchleifenStimmenMitDerEinzelauswertungUeberein) {
     g.pole = liste(static_cast<int>(zufall() % (PB_MAXWURZELN + 1)));
     g.K_Z = vorzeichen() * logGleich(-240, 240);
     g.K_N = vorzeichen() * logGleich(-30, 30);
+    speicher->ExtremwerteZuruecksetzen();
     FrequenzgangKurve(g, gitter, 1, true, false, *speicher);
     const TFrequenzgangRechner rechner(g);
+    // The extremes taken along the way are those of the rows.
+    const long double* betragszeile = &speicher->Wert(2, 1);
+    const long double* phasenzeile = &speicher->Wert(3, 1);
+    EXPECT_EQ(speicher->Betrag.Min, *std::min_element(betragszeile, betragszeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Betrag.Max, *std::max_element(betragszeile, betragszeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Phase.Min, *std::min_element(phasenzeile, phasenzeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Phase.Max, *std::max_element(phasenzeile, phasenzeile + gitter.anzahl));
     for (int i = 1; i <= gitter.anzahl; ++i) {
       const long double omega = speicher->Wert(1, i) * umrechnung;
       groessterBetrag = std::max(groessterBetrag, std::fabs(speicher->Wert(2, i)));
