@@ -136,27 +136,6 @@ constexpr double ZEHN_LOG10_2_TIEF = 2.1378751518670535e-10;
 constexpr double ZEHN_LOG10_E = 4.342944819032518;
 constexpr double GRAD_JE_RAD_D = 57.29577951308232;
 
-// ln m and e of a positive normal double x = m·2^e, m ∈ [√½, √2], within 1E−17 of ln m:
-// ln m = 2·(s + s³/3 + … + s¹⁹/19), s = (m − 1)/(m + 1), |s| ≤ 0.172, whose remainder is below
-// 1E−17.
-inline double LnMantisse(double x, int& e) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  e = static_cast<int>(bits >> 52) - 1023;
-  double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
-  if (m > std::numbers::sqrt2) {
-    m *= 0.5;
-    ++e;
-  }
-  const double s = (m - 1.0) / (m + 1.0);
-  const double s2 = s * s;
-  const double s4 = s2 * s2;
-  // 1/3 + s²/5 + … + s¹⁶/19 in two halves that do not wait for each other.
-  const double gerade =
-      1.0 / 3.0 + s4 * (1.0 / 7.0 + s4 * (1.0 / 11.0 + s4 * (1.0 / 15.0 + s4 * (1.0 / 19.0))));
-  const double ungerade = 1.0 / 5.0 + s4 * (1.0 / 9.0 + s4 * (1.0 / 13.0 + s4 * (1.0 / 17.0)));
-  return 2.0 * s + 2.0 * s * s2 * (gerade + s2 * ungerade);
-}
-
 // Phase ramp of one corner frequency of the polygon (radians), for a zero.
 long double Rampe(long double re, long double omega) {
   const long double wc = std::fabs(re);
@@ -364,11 +343,16 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
           (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
       pi[j] += 0.0;
     }
-    for (int j = 0; j < m; ++j) {
-      double sonderQuotient = 1.0;
-      int exponent = 0;
-      long double phi = phase0Grad;
-      if (sonder) {
+    // The roots next to the axis in extended precision: their quotient, within 1E±60, is
+    // taken against the mantissa of the double one, its binary exponent kept apart.
+    double exponent[B];
+    long double phi[B];
+    for (int j = 0; j < B; ++j) {
+      exponent[j] = 0.0;
+      phi[j] = phase0Grad;
+    }
+    if (sonder) {
+      for (int j = 0; j < m; ++j) {
         const long double w = omega[i0 + j];
         Faktoren z, p;
         Drehung drehung;
@@ -382,37 +366,54 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
           p.Mal(std::max(d * d + s.re2, 1e-200L));
           drehung.Mal(-static_cast<double>(d * s.kehrwert));
         }
-        sonderQuotient = static_cast<double>(z.mantisse / p.mantisse);
-        exponent = z.exponent - p.exponent;
-        phi += drehung.Winkel() * GRAD_JE_RAD;
-      }
-      // The quotient lies within 1E±280; the extended roots' one within 1E±60 is taken
-      // against its mantissa. 10·log10 of it as e·(10·log10 2), exact in double, plus a part
-      // of at most a few dB, both added to the gains' dB in extended precision, so that even
-      // at 5000 dB the sum keeps its last digits.
-      double q = quotient[j];
-      if (sonder) {
         int e = 0;
-        q = std::frexp(q, &e) * sonderQuotient;
-        exponent += e;
+        quotient[j] = std::frexp(quotient[j], &e) * static_cast<double>(z.mantisse / p.mantisse);
+        exponent[j] = static_cast<double>(e + z.exponent - p.exponent);
+        phi[j] += drehung.Winkel() * GRAD_JE_RAD;
       }
+    }
+    // 10·log10 of the quotient q = m·2^e, m ∈ [√½, √2], as e·(10·log10 2), exact in double,
+    // plus 10·log10 m, at most 1.6 dB: both added to the gains' dB in extended precision, so
+    // that even at 5000 dB the sum keeps its last digits. ln m = 2·(s + s³/3 + … + s¹⁹/19),
+    // s = (m − 1)/(m + 1), |s| ≤ 0.172, leaves less than 1E−17. Zero, subnormal and
+    // overflowing quotients are taken by the library below.
+    double dbHoch[B], dbTief[B];
+    for (int j = 0; j < B; ++j) {
+      // q = m·2^e with m ∈ [√½, √2) in integer steps: adding 2^52·1023 − bits(√½) to the bits
+      // carries into the exponent field exactly when the mantissa in [1, 2) is at least √2
+      // (q is not negative: no sign bit).
+      const std::uint64_t bits = std::bit_cast<std::uint64_t>(quotient[j]);
+      const std::uint64_t verschoben = bits + 0x00095F619980C433ull;
+      const double mantisse = std::bit_cast<double>(bits - (verschoben & 0xFFF0000000000000ull) +
+                                                    0x3FF0000000000000ull);
+      // The biased exponent as the low bits of 2^52 + e + 1023.
+      const double e = std::bit_cast<double>((verschoben >> 52) | 0x4330000000000000ull) -
+                       (4503599627370496.0 + 1023.0) + exponent[j];
+      const double s = (mantisse - 1.0) / (mantisse + 1.0);
+      const double s2 = s * s;
+      const double s4 = s2 * s2;
+      // 1/3 + s²/5 + … + s¹⁶/19 in two halves that do not wait for each other.
+      const double gerade =
+          1.0 / 3.0 + s4 * (1.0 / 7.0 + s4 * (1.0 / 11.0 + s4 * (1.0 / 15.0 + s4 * (1.0 / 19.0))));
+      const double ungerade = 1.0 / 5.0 + s4 * (1.0 / 9.0 + s4 * (1.0 / 13.0 + s4 * (1.0 / 17.0)));
+      const double ln = 2.0 * s + 2.0 * s * s2 * (gerade + s2 * ungerade);
+      dbHoch[j] = e * ZEHN_LOG10_2_HOCH;
+      dbTief[j] = ln * ZEHN_LOG10_E + e * ZEHN_LOG10_2_TIEF;
+    }
+    for (int j = 0; j < m; ++j) {
+      const double q = quotient[j];
       long double M = 0.0L;
       if (q >= DBL_MIN && q <= DBL_MAX) {
-        int e = 0;
-        const double ln = LnMantisse(q, e);
-        e += exponent;
-        const double hoch = static_cast<double>(e) * ZEHN_LOG10_2_HOCH;
-        const double tief = ln * ZEHN_LOG10_E + static_cast<double>(e) * ZEHN_LOG10_2_TIEF;
-        M = betrag0_ + static_cast<long double>(hoch) + static_cast<long double>(tief);
+        M = betrag0_ + static_cast<long double>(dbHoch[j]) + static_cast<long double>(dbTief[j]);
       } else {
         M = betrag0_ + 10.0L * (std::log10(static_cast<long double>(q)) +
-                                static_cast<long double>(exponent) * LOG10_2);
+                                static_cast<long double>(exponent[j]) * LOG10_2);
         if (std::isnan(M)) M = -MAX_DB;
       }
       betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
       // The product's angle and its turns in degrees, at most a few thousand, in double.
       const double grad = Arcustangens2(pi[j], pr[j]) * GRAD_JE_RAD_D + 360.0 * umlaeufe[j];
-      phase[i0 + j] = phi + static_cast<long double>(grad);
+      phase[i0 + j] = phi[j] + static_cast<long double>(grad);
     }
   }
 }
