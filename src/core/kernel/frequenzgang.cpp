@@ -1,8 +1,12 @@
 #include "core/kernel/frequenzgang.h"
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace korvane {
@@ -84,6 +88,53 @@ struct Drehung {
            2.0L * PI * static_cast<long double>(umlaeufe);
   }
 };
+
+// atan(k/16), k = 0..16, correctly rounded.
+constexpr double ATAN_SECHZEHNTEL[17] = {0.0,
+                                         0.06241880999595735,
+                                         0.12435499454676144,
+                                         0.18534794999569476,
+                                         0.24497866312686414,
+                                         0.3028848683749714,
+                                         0.35877067027057225,
+                                         0.4124104415973873,
+                                         0.4636476090008061,
+                                         0.5123894603107377,
+                                         0.5585993153435624,
+                                         0.6022873461349642,
+                                         0.6435011087932844,
+                                         0.6823165548747481,
+                                         0.7188299996216245,
+                                         0.7531512809621944,
+                                         0.7853981633974483};
+
+// atan2(y, x) for the curves, within 1E−15 of the library's (a few units of the last place),
+// without its call and its checks for the rare arguments, which go to the library. The smaller
+// over the larger magnitude, t ∈ [0, 1], is taken against the nearest c = k/16:
+// atan t = atan c + atan u, u = (t − c)/(1 + t·c), |u| ≤ 1/32, so that the series of atan u
+// up to u⁹ leaves less than 3E−18.
+inline double Arcustangens2(double y, double x) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  const bool steil = ay > ax;
+  const double klein = steil ? ax : ay, gross = steil ? ay : ax;
+  if (!(gross > 0.0 && gross < 1e300)) return std::atan2(y, x);
+  const int k = static_cast<int>(klein / gross * 16.0 + 0.5);
+  const double c = static_cast<double>(k) * (1.0 / 16.0);
+  const double u = (klein - c * gross) / (gross + c * klein);
+  const double u2 = u * u;
+  const double reihe = u2 * (-1.0 / 3.0 + u2 * (1.0 / 5.0 + u2 * (-1.0 / 7.0 + u2 * (1.0 / 9.0))));
+  double a = ATAN_SECHZEHNTEL[k] + (u + u * reihe);
+  if (steil) a = std::numbers::pi / 2.0 - a;
+  if (std::signbit(x)) a = std::numbers::pi - a;
+  return std::signbit(y) ? -a : a;
+}
+
+// 10·log10 2 = 3.0102999566398119521…, split so that its leading part times any exponent of a
+// double is exact.
+constexpr double ZEHN_LOG10_2_HOCH = 3.0102999564260244;
+constexpr double ZEHN_LOG10_2_TIEF = 2.1378751518670535e-10;
+constexpr double ZEHN_LOG10_E = 4.342944819032518;
+constexpr double GRAD_JE_RAD_D = 57.29577951308232;
 
 // Phase ramp of one corner frequency of the polygon (radians), for a zero.
 long double Rampe(long double re, long double omega) {
@@ -238,12 +289,13 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
     return;
   }
   const bool sonder = !sonderNullstellen_.empty() || !sonderPole_.empty();
+  const long double phase0Grad = phase0_ * GRAD_JE_RAD;
 
   constexpr int B = 8;
   for (int i0 = 0; i0 < n; i0 += B) {
     const int m = std::min(B, n - i0);
     double hoch[B], tief[B], pr[B], pi[B], nenner[B], zusatzZ[B], zusatzN[B];
-    int umlaeufe[B];
+    double umlaeufe[B];
     for (int j = 0; j < B; ++j) {
       const long double w = omega[i0 + std::min(j, m - 1)];
       hoch[j] = static_cast<double>(w);
@@ -251,7 +303,7 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
       pr[j] = 1.0;
       pi[j] = 0.0;
       nenner[j] = zusatzZ[j] = zusatzN[j] = 1.0;
-      umlaeufe[j] = 0;
+      umlaeufe[j] = 0.0;
     }
     for (const Faktor& f : faktoren_) {
       if (f.nurBetrag) {
@@ -262,23 +314,45 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
         }
         continue;
       }
-      for (int j = 0; j < B; ++j) {
-        const double d = (hoch[j] - f.imHoch) + (tief[j] - f.imTief);
-        const double b = f.v * d;
-        const double r = pr[j] * f.a - pi[j] * b;
-        double i = pr[j] * b + pi[j] * f.a;
-        if (i == 0.0) i = 0.0;  // no negative zero: atan2 would read it as −π
-        if (r < 0.0 && (pi[j] >= 0.0) != (i >= 0.0)) umlaeufe[j] += pi[j] >= 0.0 ? 1 : -1;
-        pr[j] = r;
-        pi[j] = i;
-        if (f.pol) nenner[j] *= f.a * f.a + d * d;
-      }
+      // Without branches, so that the points of the block go through in vector registers. The
+      // product crosses the negative real axis when its real part turns out negative and its
+      // imaginary part changes sign: downwards one turn more, upwards one less.
+      auto mal = [&](auto pol) {
+        const double a = f.a, v = f.v, imHoch = f.imHoch, imTief = f.imTief;
+        for (int j = 0; j < B; ++j) {
+          const double d = (hoch[j] - imHoch) + (tief[j] - imTief);
+          const double b = v * d;
+          const double r = pr[j] * a - pi[j] * b;
+          const double i = pr[j] * b + pi[j] * a;
+          const bool ab = i < 0.0;
+          umlaeufe[j] += (r < 0.0) & (ab != (pi[j] < 0.0)) ? (ab ? 1.0 : -1.0) : 0.0;
+          pr[j] = r;
+          pi[j] = i;
+          if constexpr (decltype(pol)::value) nenner[j] *= a * a + d * d;
+        }
+      };
+      if (f.pol)
+        mal(std::true_type{});
+      else
+        mal(std::false_type{});
     }
-    for (int j = 0; j < m; ++j) {
-      double sonderQuotient = 1.0;
-      int exponent = 0;
-      long double phi = phase0_;
-      if (sonder) {
+    // |Z|²/|N|² of the double roots, and no negative zero for atan2, which reads it as −π.
+    double quotient[B];
+    for (int j = 0; j < B; ++j) {
+      quotient[j] =
+          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]);
+      pi[j] += 0.0;
+    }
+    // The roots next to the axis in extended precision: their quotient, within 1E±60, is
+    // taken against the mantissa of the double one, its binary exponent kept apart.
+    double exponent[B];
+    long double phi[B];
+    for (int j = 0; j < B; ++j) {
+      exponent[j] = 0.0;
+      phi[j] = phase0Grad;
+    }
+    if (sonder) {
+      for (int j = 0; j < m; ++j) {
         const long double w = omega[i0 + j];
         Faktoren z, p;
         Drehung drehung;
@@ -292,20 +366,54 @@ void TFrequenzgangRechner::Kurve(const long double* omega, int n, long double om
           p.Mal(std::max(d * d + s.re2, 1e-200L));
           drehung.Mal(-static_cast<double>(d * s.kehrwert));
         }
-        sonderQuotient = static_cast<double>(z.mantisse / p.mantisse);
-        exponent = z.exponent - p.exponent;
-        phi += drehung.Winkel();
+        int e = 0;
+        quotient[j] = std::frexp(quotient[j], &e) * static_cast<double>(z.mantisse / p.mantisse);
+        exponent[j] = static_cast<double>(e + z.exponent - p.exponent);
+        phi[j] += drehung.Winkel() * GRAD_JE_RAD;
       }
-      int e = 0;
-      const double q = std::frexp(
-          (pr[j] * pr[j] + pi[j] * pi[j]) / nenner[j] / nenner[j] * (zusatzZ[j] / zusatzN[j]), &e);
-      long double M = betrag0_ + 10.0L * (static_cast<long double>(std::log10(q * sonderQuotient)) +
-                                          static_cast<long double>(e + exponent) * LOG10_2);
-      if (std::isnan(M)) M = -MAX_DB;
+    }
+    // 10·log10 of the quotient q = m·2^e, m ∈ [√½, √2], as e·(10·log10 2), exact in double,
+    // plus 10·log10 m, at most 1.6 dB: both added to the gains' dB in extended precision, so
+    // that even at 5000 dB the sum keeps its last digits. ln m = 2·(s + s³/3 + … + s¹⁹/19),
+    // s = (m − 1)/(m + 1), |s| ≤ 0.172, leaves less than 1E−17. Zero, subnormal and
+    // overflowing quotients are taken by the library below.
+    double dbHoch[B], dbTief[B];
+    for (int j = 0; j < B; ++j) {
+      // q = m·2^e with m ∈ [√½, √2) in integer steps: adding 2^52·1023 − bits(√½) to the bits
+      // carries into the exponent field exactly when the mantissa in [1, 2) is at least √2
+      // (q is not negative: no sign bit).
+      const std::uint64_t bits = std::bit_cast<std::uint64_t>(quotient[j]);
+      const std::uint64_t verschoben = bits + 0x00095F619980C433ull;
+      const double mantisse = std::bit_cast<double>(bits - (verschoben & 0xFFF0000000000000ull) +
+                                                    0x3FF0000000000000ull);
+      // The biased exponent as the low bits of 2^52 + e + 1023.
+      const double e = std::bit_cast<double>((verschoben >> 52) | 0x4330000000000000ull) -
+                       (4503599627370496.0 + 1023.0) + exponent[j];
+      const double s = (mantisse - 1.0) / (mantisse + 1.0);
+      const double s2 = s * s;
+      const double s4 = s2 * s2;
+      // 1/3 + s²/5 + … + s¹⁶/19 in two halves that do not wait for each other.
+      const double gerade =
+          1.0 / 3.0 + s4 * (1.0 / 7.0 + s4 * (1.0 / 11.0 + s4 * (1.0 / 15.0 + s4 * (1.0 / 19.0))));
+      const double ungerade = 1.0 / 5.0 + s4 * (1.0 / 9.0 + s4 * (1.0 / 13.0 + s4 * (1.0 / 17.0)));
+      const double ln = 2.0 * s + 2.0 * s * s2 * (gerade + s2 * ungerade);
+      dbHoch[j] = e * ZEHN_LOG10_2_HOCH;
+      dbTief[j] = ln * ZEHN_LOG10_E + e * ZEHN_LOG10_2_TIEF;
+    }
+    for (int j = 0; j < m; ++j) {
+      const double q = quotient[j];
+      long double M = 0.0L;
+      if (q >= DBL_MIN && q <= DBL_MAX) {
+        M = betrag0_ + static_cast<long double>(dbHoch[j]) + static_cast<long double>(dbTief[j]);
+      } else {
+        M = betrag0_ + 10.0L * (std::log10(static_cast<long double>(q)) +
+                                static_cast<long double>(exponent[j]) * LOG10_2);
+        if (std::isnan(M)) M = -MAX_DB;
+      }
       betrag[i0 + j] = std::clamp(M, -MAX_DB, MAX_DB);
-      phi += static_cast<long double>(std::atan2(pi[j], pr[j])) +
-             2.0L * PI * static_cast<long double>(umlaeufe[j]);
-      phase[i0 + j] = phi * GRAD_JE_RAD;
+      // The product's angle and its turns in degrees, at most a few thousand, in double.
+      const double grad = Arcustangens2(pi[j], pr[j]) * GRAD_JE_RAD_D + 360.0 * umlaeufe[j];
+      phase[i0 + j] = phi[j] + static_cast<long double>(grad);
     }
   }
 }
@@ -400,10 +508,15 @@ void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int 
       phasenwerte[i] = b;
     }
   }
+  // The extremes kept in registers: taken into the store's fields point by point, each value
+  // waits for the one stored before.
+  TExtremwerte b = betrag, p = phase;
   for (int i = 1; i <= n; ++i) {
-    betrag.Aufnehmen(betragswerte[i]);
-    phase.Aufnehmen(phasenwerte[i]);
+    b.Aufnehmen(betragswerte[i]);
+    p.Aufnehmen(phasenwerte[i]);
   }
+  betrag = b;
+  phase = p;
 }
 
 void FrequenzgangKurve(const TWurzelform& g, const TFrequenzgitter& gitter, int k, bool inDezibel,

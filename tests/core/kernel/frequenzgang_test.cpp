@@ -207,3 +207,98 @@ TEST(FrequenzgangKurve, StimmtMitDerEinzelauswertungUeberein) {
   RecordProperty("groesste_Abweichung", text);
   std::printf("groesste Abweichung: %s\n", text);
 }
+
+// The same comparison on loops that push the curve evaluation to its edges: degree up to 22 on
+// both sides, lightly damped pairs with their resonance on a grid point, repeated roots, roots
+// on the axis at a grid point, gains up to 1E±240 so that the magnitudes reach the ±5000 dB
+// bounds, and products that leave the double range (where the points go the extended way).
+TEST(FrequenzgangKurve, SchwereSchleifenStimmenMitDerEinzelauswertungUeberein) {
+  std::mt19937_64 zufall(20261214);
+  std::uniform_real_distribution<double> gleich(0.0, 1.0);
+  auto logGleich = [&](double lo, double hi) {
+    return static_cast<long double>(std::pow(10.0, lo + (hi - lo) * gleich(zufall)));
+  };
+  auto vorzeichen = [&] { return gleich(zufall) < 0.5 ? -1.0L : 1.0L; };
+  auto speicher = std::make_unique<TKurvenSpeicher>();
+  const long double pi = std::numbers::pi_v<long double>;
+  long double groessterBetragsfehler = 0.0L, groessterPhasenfehler = 0.0L, groessterBetrag = 0.0L;
+  for (int schleife = 0; schleife < 1500; ++schleife) {
+    const TFrequenzgitter gitter{701, std::pow(10.0L, -4 + static_cast<int>(zufall() % 5)),
+                                 static_cast<int>(2 + zufall() % 5), zufall() % 2 == 0};
+    const long double umrechnung = gitter.inHertz ? 2.0L * pi : 1.0L;
+    FrequenzgangKurve(G({}, {{-1, 0}}), gitter, 1, true, false, *speicher);
+    auto gitterpunkt = [&] {
+      return speicher->Wert(1, 1 + static_cast<int>(zufall() % 701)) * umrechnung;
+    };
+    auto liste = [&](int anzahl) {
+      TWurzelliste l;
+      auto nimm = [&](long double re, long double im) {
+        ++l.n;
+        l.Re(l.n) = re;
+        l.Im(l.n) = im;
+      };
+      while (l.n < anzahl) {
+        const double art = gleich(zufall);
+        const int frei = anzahl - l.n;
+        if (art < 0.35 && frei >= 2) {  // lightly damped pair, resonance on a grid point
+          const long double w0 = gitterpunkt();
+          const long double re = vorzeichen() * logGleich(-7, -1) * w0;
+          nimm(re, w0);
+          nimm(re, -w0);
+        } else if (art < 0.45 && frei >= 2) {  // on the axis at a grid point
+          const long double w0 = gitterpunkt();
+          nimm(0, w0);
+          nimm(0, -w0);
+        } else if (art < 0.65) {  // repeated real root
+          const long double re = vorzeichen() * logGleich(-4, 4);
+          for (int k = std::min(frei, 1 + static_cast<int>(zufall() % 4)); k > 0; --k) nimm(re, 0);
+        } else if (art < 0.72) {
+          nimm(0, 0);
+        } else if (art < 0.8) {
+          nimm(vorzeichen() * logGleich(-12, -6.1), 0);
+        } else {
+          nimm(vorzeichen() * logGleich(-4, 4), 0);
+        }
+      }
+      return l;
+    };
+    TWurzelform g;
+    g.nullstellen = liste(static_cast<int>(zufall() % (PB_MAXWURZELN + 1)));
+    g.pole = liste(static_cast<int>(zufall() % (PB_MAXWURZELN + 1)));
+    g.K_Z = vorzeichen() * logGleich(-240, 240);
+    g.K_N = vorzeichen() * logGleich(-30, 30);
+    speicher->ExtremwerteZuruecksetzen();
+    FrequenzgangKurve(g, gitter, 1, true, false, *speicher);
+    const TFrequenzgangRechner rechner(g);
+    // The extremes taken along the way are those of the rows.
+    const long double* betragszeile = &speicher->Wert(2, 1);
+    const long double* phasenzeile = &speicher->Wert(3, 1);
+    EXPECT_EQ(speicher->Betrag.Min, *std::min_element(betragszeile, betragszeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Betrag.Max, *std::max_element(betragszeile, betragszeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Phase.Min, *std::min_element(phasenzeile, phasenzeile + gitter.anzahl));
+    EXPECT_EQ(speicher->Phase.Max, *std::max_element(phasenzeile, phasenzeile + gitter.anzahl));
+    for (int i = 1; i <= gitter.anzahl; ++i) {
+      const long double omega = speicher->Wert(1, i) * umrechnung;
+      groessterBetrag = std::max(groessterBetrag, std::fabs(speicher->Wert(2, i)));
+      for (const auto& [name, ref] : {std::pair{"einzeln", FrequenzgangExakt(g, omega)},
+                                      std::pair{"vorbereitet", rechner.Exakt(omega)}}) {
+        const long double dM = std::fabs(speicher->Wert(2, i) - ref.M);
+        const long double dPhi = std::fabs(speicher->Wert(3, i) - ref.phi);
+        groessterBetragsfehler = std::max(groessterBetragsfehler, dM);
+        groessterPhasenfehler = std::max(groessterPhasenfehler, dPhi);
+        if (!(dM <= 1e-12L) || !(dPhi <= 1e-10L)) {
+          ADD_FAILURE() << name << ": Schleife " << schleife << ", Punkt " << i << ", omega "
+                        << omega << ": M " << speicher->Wert(2, i) << " statt " << ref.M << ", phi "
+                        << speicher->Wert(3, i) << " statt " << ref.phi;
+          return;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(groessterBetrag, MAX_DB);
+  char text[96];
+  std::snprintf(text, sizeof text, "%.3Le dB, %.3Le Grad", groessterBetragsfehler,
+                groessterPhasenfehler);
+  RecordProperty("groesste_Abweichung", text);
+  std::printf("groesste Abweichung: %s\n", text);
+}
