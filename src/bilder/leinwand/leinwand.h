@@ -135,6 +135,11 @@ class Leinwand {
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // A line from (x1, y1) up to (x2, y2) in the current pen; the pen then stands at (x2, y2).
+  void Linie(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+  }
   int StiftX() const { return px_; }
   int StiftY() const { return py_; }
 

@@ -57,8 +57,7 @@ std::string Bereichstext(long double v) {
 
 void Linie(Leinwand& lw, int x1, int y1, int x2, int y2, Farbe farbe) {
   lw.stift.farbe = farbe;
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
+  lw.Linie(x1, y1, x2, y2);
 }
 
 void Pfeil(Leinwand& lw, int x1, int y1, int x2, int y2, int k1x, int k1y, int k2x, int k2y) {
