@@ -347,11 +347,11 @@ void NaechsterBodeverlauf(TBildKontext& k, int kurve) {
   // The abscissa of both fields: the logarithm of each frequency, taken once per curve.
   std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> lgw;
   for (int i = 1; i <= punkte; ++i) lgw[i] = std::log10(kv.Wert(1, i));
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> werte;
   auto feld = [&](const TPlotRahmen& r, const TWertebereich& bereich, int zeile) {
     KurvenClipSetzen(lw, r);
-    for (int i = 1; i < punkte; ++i)
-      ZeichneAbschnitt(lw, r, 0, 0, lgw[i], kv.Wert(zeile, i), lgw[i + 1], kv.Wert(zeile, i + 1),
-                       bereich, i, angabe);
+    for (int i = 1; i <= punkte; ++i) werte[i] = kv.Wert(zeile, i);
+    ZeichneKurvenzug(lw, r, 0, 0, lgw.data(), werte.data(), punkte, bereich, angabe);
     ClipZuruecksetzen(lw);
   };
   feld(plot.Feld, plot.Bereich, betragZeile);

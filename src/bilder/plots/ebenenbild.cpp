@@ -1,6 +1,7 @@
 #include "bilder/plots/ebenenbild.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -119,9 +120,12 @@ void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
     ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, 1), kv.Wert(yZeile, 1), kv.Wert(xZeile, 1),
                      kv.Wert(yZeile, 1), plot.Bereich, 1, angabe);
   }
-  for (int i = 1; i < punkte; ++i)
-    ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, i), kv.Wert(yZeile, i), kv.Wert(xZeile, i + 1),
-                     kv.Wert(yZeile, i + 1), plot.Bereich, i, angabe);
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> x, y;
+  for (int i = 1; i <= punkte; ++i) {
+    x[i] = kv.Wert(xZeile, i);
+    y[i] = kv.Wert(yZeile, i);
+  }
+  ZeichneKurvenzug(lw, F, 0, 0, x.data(), y.data(), punkte, plot.Bereich, angabe);
   ClipZuruecksetzen(lw);
   lw.stift.breite = 1;
 
