@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "befehl.h"
+#include "bilder/leinwand/leinwand_schrift.h"
 
 namespace {
 
@@ -26,11 +27,12 @@ int main(int argc, char** argv) {
   // platform with the system's font database draws the same pixels as the offscreen one and
   // starts quicker: it loads no OpenGL and sets up no offscreen surfaces.
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
-  // The pictures draw with the font files they load themselves (leinwand_schrift.cpp), never
-  // with a font of the system in their place. So the system's font configuration, some forty
-  // files read at every start, and its list of installed fonts are left out: an empty
-  // configuration, unless the user names one.
-  if (qgetenv("FONTCONFIG_FILE").isEmpty()) FcConfigSetCurrent(FcConfigCreate());
+  // The pictures draw with the font files they load themselves (leinwand_schrift.cpp) and merge
+  // no other font into them. Where all three faces are there, the system's font configuration,
+  // some forty files read at every start, and its list of installed fonts are not needed: an
+  // empty configuration, unless the user names one.
+  if (qgetenv("FONTCONFIG_FILE").isEmpty() && korvane::EigeneSchriftenVorhanden())
+    FcConfigSetCurrent(FcConfigCreate());
   QGuiApplication app(argc, argv);
   // The painter's starting font goes into an SVG file as the default of its groups; this is the
   // one the offscreen platform gives, so files stay as they were.
