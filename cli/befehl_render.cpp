@@ -124,14 +124,17 @@ int Render(const std::vector<std::string>& argumente) {
   }
   if (ausgabe.empty()) return Falsch("render: -o DATEI.png fehlt");
 
+  if (format == Bildformat::Unbekannt) format = BildformatAusName(ausgabe);
+  if (format == Bildformat::Unbekannt) format = Bildformat::Png;
+
   Leinwand leinwand;
+  // A PNG file is the pixels themselves; only SVG and PDF replay the drawing calls.
+  leinwand.SpurAn(format != Bildformat::Png);
   leinwand.Leeren(Farbschema(sitzung.HellerGrund, sitzung.Farbanzeige).hintergrund);
   MeldungenAufStrom meldungen(stderr);
   BildKontext k{sitzung, leinwand, meldungen, eigene};
   if (int status = bild->second.funktion(k); status != 0) return status;
 
-  if (format == Bildformat::Unbekannt) format = BildformatAusName(ausgabe);
-  if (format == Bildformat::Unbekannt) format = Bildformat::Png;
   std::string fehler;
   if (!BildSpeichern(leinwand, ausgabe, format, sitzung.einstellungen.Bildueberschrift, fehler)) {
     std::fprintf(stderr, "korvane-cli: %s\n", fehler.c_str());

@@ -32,16 +32,11 @@ bool Enthaelt(long double lo, long double hi, long double v) {
   return lo <= v && v <= hi;
 }
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 // An arrow from its tip: the shaft to (x2, y2), the two head lines to h1 and h2.
 void Pfeil(Leinwand& lw, int xs, int ys, int x2, int y2, int h1x, int h1y, int h2x, int h2y) {
-  Linie(lw, xs, ys, x2, y2);
-  Linie(lw, xs, ys, h1x, h1y);
-  Linie(lw, xs, ys, h2x, h2y);
+  lw.Linie(xs, ys, x2, y2);
+  lw.Linie(xs, ys, h1x, h1y);
+  lw.Linie(xs, ys, h2x, h2y);
 }
 
 std::string E4(long double x) {
@@ -99,14 +94,14 @@ void Grundflaeche(TBildKontext& k, const TDreiDDaten& d, long i0, long j0) {
     const long i = GitterIndex(d.sigma_min + m * p.Sigma_gitter, d.sigma_min, d.sigma_max);
     if (i < 0 || i > N || i == i0) continue;
     const TBasispunkt a = Basis(i, 0), b = Basis(i, N);
-    Linie(lw, a.x, a.y, b.x, b.y);
+    lw.Linie(a.x, a.y, b.x, b.y);
   }
   const long nOmega = linien(d.omega_max - d.omega_min, p.Omega_gitter);
   for (long m = 0; m <= nOmega; ++m) {
     const long j = GitterIndex(d.omega_min + m * p.Omega_gitter, d.omega_min, d.omega_max);
     if (j < 0 || j > N || j == j0) continue;
     const TBasispunkt a = Basis(0, j), b = Basis(N, j);
-    Linie(lw, a.x, a.y, b.x, b.y);
+    lw.Linie(a.x, a.y, b.x, b.y);
   }
 }
 
@@ -151,13 +146,13 @@ void Beschriftung(TBildKontext& k, const TDreiDDaten& d) {
   Leinwand& lw = k.lw;
   lw.stift.farbe = k.farben.vordergrund;
   lw.schrift.farbe = k.farben.vordergrund;
-  Linie(lw, X0, Y0, X0 - 5, Y0 + 5);
-  Linie(lw, X0 + 240, Y0, X0 + 235, Y0 + 5);
+  lw.Linie(X0, Y0, X0 - 5, Y0 + 5);
+  lw.Linie(X0 + 240, Y0, X0 + 235, Y0 + 5);
   lw.TextOut(X0 - 36, Y0 + 10, "SIGMA = " + E4(d.sigma_min));
   lw.TextOut(X0 + 145, Y0 + 10, "SIGMA");
   Pfeil(lw, X0 + 130, Y0 + 18, X0 + 100, Y0 + 18, X0 + 124, Y0 + 12, X0 + 124, Y0 + 24);
-  Linie(lw, X0 + 240, Y0, X0 + 245, Y0);
-  Linie(lw, X0 + 480, Y0 - 240, X0 + 485, Y0 - 240);
+  lw.Linie(X0 + 240, Y0, X0 + 245, Y0);
+  lw.Linie(X0 + 480, Y0 - 240, X0 + 485, Y0 - 240);
   lw.TextOut(X0 + 204, Y0 + 10, "SIGMA = " + E4(d.sigma_max));
   lw.TextOut(X0 + 254, Y0 - 5, JOmega(d.omega_min));
   lw.TextOut(X0 + 390, Y0 - 130, " j OMEGA");
@@ -176,17 +171,17 @@ void Skala(TBildKontext& k, const TDreiDDaten& d) {
     lw.Rectangle(X0 - 51, Y0 - 301, X0 - 1, Y0 + 2);
     for (int p = 0; p <= DREID_HOEHE; ++p) {
       lw.stift.farbe = Farbrampe(static_cast<long double>(p) / DREID_HOEHE, k.farben);
-      Linie(lw, X0 - 50, Y0 - p, X0 - 2, Y0 - p);
+      lw.Linie(X0 - 50, Y0 - p, X0 - 2, Y0 - p);
     }
     lw.stift.farbe = k.farben.vordergrund;
   } else {
     lw.TextOut(X0 - 180, Y0 - 355, "ZUORDNUNG BETRAG - HÖHE");
-    Linie(lw, X0, Y0, X0, Y0 - 301);
+    lw.Linie(X0, Y0, X0, Y0 - 301);
   }
   const int strichRechts = sw ? X0 : X0 - 50;
   const auto marke = [&](long double hoehe, int textX, const std::string& text) {
     const int y = Y0 - static_cast<int>(Runde(hoehe));
-    Linie(lw, strichRechts - 10, y, strichRechts, y);
+    lw.Linie(strichRechts - 10, y, strichRechts, y);
     lw.TextOut(textX, y - 7, text);
   };
   if (d.linear) {
@@ -213,8 +208,8 @@ void Wurzelmarken(TBildKontext& k, const TDreiDDaten& d) {
       const TBasispunkt b = Basis(GitterIndex(w.Re(r), d.sigma_min, d.sigma_max),
                                   GitterIndex(w.Im(r), d.omega_min, d.omega_max));
       if (pol) {
-        Linie(lw, b.x - 4, b.y - 4, b.x + 4, b.y + 4);
-        Linie(lw, b.x - 4, b.y + 4, b.x + 4, b.y - 4);
+        lw.Linie(b.x - 4, b.y - 4, b.x + 4, b.y + 4);
+        lw.Linie(b.x - 4, b.y + 4, b.x + 4, b.y - 4);
       } else {
         lw.Rectangle(b.x - 4, b.y - 4, b.x + 4, b.y + 4);
       }
@@ -231,12 +226,12 @@ void Achsen(TBildKontext& k, const TDreiDDaten& d, long i0, long j0) {
   lw.stift.breite = 1;
   if (Enthaelt(d.sigma_min, d.sigma_max, 0.0L) && Enthaelt(d.omega_min, d.omega_max, 0.0L)) {
     const TBasispunkt o = Basis(i0, j0);
-    Linie(lw, o.x, o.y + 5, o.x, o.y - 301);
+    lw.Linie(o.x, o.y + 5, o.x, o.y - 301);
   }
   const TBasispunkt a = Basis(i0, 0), b = Basis(i0, N);
-  Linie(lw, a.x - 5, a.y + 5, b.x + 6, b.y - 6);
+  lw.Linie(a.x - 5, a.y + 5, b.x + 6, b.y - 6);
   const TBasispunkt c = Basis(0, j0), e = Basis(N, j0);
-  Linie(lw, c.x - 5, c.y, e.x + 6, e.y);
+  lw.Linie(c.x - 5, c.y, e.x + 6, e.y);
 }
 
 }  // namespace
@@ -387,8 +382,8 @@ void Zeichne3D(TBildKontext& k) {
   const bool achseDrin = Enthaelt(d.sigma_min, d.sigma_max, 0.0L);
   if (achseDrin) {
     lw.TextOut(170, 80, "| G ( j OMEGA ) |    IST  DICK  MARKIERT");
-    Linie(lw, 170, 102, 387, 102);
-    Linie(lw, 170, 103, 387, 103);
+    lw.Linie(170, 102, 387, 102);
+    lw.Linie(170, 103, 387, 103);
   }
   Grundflaeche(k, d, i0, j0);
   Netz(k, gitter);

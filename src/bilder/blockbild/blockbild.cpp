@@ -11,11 +11,6 @@ namespace korvane {
 
 namespace {
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 // Left edge of block box i (1..4).
 constexpr int BlockLinks(int i) {
   return 125 + 130 * i;
@@ -25,11 +20,11 @@ void Eingang(Leinwand& lw) {
   lw.Rectangle(60, 250, 181, 381);
   lw.TextOut(80, 255, "EINGANGS-");
   lw.TextOut(80, 273, "    SIGNAL");
-  Linie(lw, 60, 295, 180, 295);
+  lw.Linie(60, 295, 180, 295);
   lw.TextOut(100, 330, "E ( s )");
-  Linie(lw, 180, 340, 255, 340);
-  Linie(lw, 253, 340, 242, 329);
-  Linie(lw, 253, 340, 242, 351);
+  lw.Linie(180, 340, 255, 340);
+  lw.Linie(253, 340, 242, 329);
+  lw.Linie(253, 340, 242, 351);
 }
 
 void Ausgang(Leinwand& lw, bool uefkt, Kreisverhalten kreis) {
@@ -38,7 +33,7 @@ void Ausgang(Leinwand& lw, bool uefkt, Kreisverhalten kreis) {
   lw.Rectangle(850, 250, 971, 381);
   lw.TextOut(870, 255, "AUSGANGS-");
   lw.TextOut(870, 273, "    SIGNAL");
-  Linie(lw, 850, 295, 970, 295);
+  lw.Linie(850, 295, 970, 295);
   if (uefkt)
     lw.TextOut(860, 330, std::string("A(s)=E(s)·") + KreisFormel(kreis).substr(0, 4));
   else
@@ -70,9 +65,9 @@ void Block(Leinwand& lw, const TDatensatz& ds, int i) {
 }
 
 void AusgangsPfeil(Leinwand& lw) {
-  Linie(lw, 775, 340, 850, 340);
-  Linie(lw, 848, 340, 837, 329);
-  Linie(lw, 848, 340, 837, 351);
+  lw.Linie(775, 340, 850, 340);
+  lw.Linie(848, 340, 837, 329);
+  lw.Linie(848, 340, 837, 351);
 }
 
 // Name of parameter j of a block; a type number outside the catalogue (only a
@@ -92,7 +87,7 @@ bool Teilfunktion(Leinwand& lw, const TDatensatz& ds, int i) {
   const auto [x, y] = kPlaetze[i - 1];
   const TTeilfunktion& b = ds.teilfkt(i);
   lw.TextOut(x, y, "TEILFUNKTION NR." + std::to_string(i));
-  Linie(lw, x - 8, y + 17, x + 133, y + 17);
+  lw.Linie(x - 8, y + 17, x + 133, y + 17);
   // A damaged file may carry any count; the block has 15 parameters at most.
   const int anzahl = std::clamp(b.anzahl, 1, MAXPAR);
   bool variabel = false;
@@ -108,13 +103,13 @@ bool Teilfunktion(Leinwand& lw, const TDatensatz& ds, int i) {
     }
   }
   lw.Rectangle(x - 8, y - 3, x + 133, yj + 21);
-  Linie(lw, x - 8, y + 17, x + 133, y + 17);
+  lw.Linie(x - 8, y + 17, x + 133, y + 17);
   return variabel;
 }
 
 void VariablerParameterKasten(Leinwand& lw, const TDatensatz& ds) {
   lw.Rectangle(2, 566, 143, 669);
-  Linie(lw, 2, 602, 143, 602);
+  lw.Linie(2, 602, 143, 602);
   lw.TextOut(10, 570, "   WERTE FÜR DEN");
   lw.TextOut(10, 585, " VARIABLEN PARAMETER");
   const std::string name = Parametername(ds.teilfkt(ds.varblock), ds.varpar);

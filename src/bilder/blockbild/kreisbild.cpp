@@ -11,11 +11,6 @@ constexpr int SUMME_X = 214, SUMME_Y = 340, SUMME_R = 11;
 constexpr int ABGRIFF_X = 812;
 constexpr int RUECKWEG_Y = 465;
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 }  // namespace
 
 std::string KreisBlockbildUeberschrift(Kreisverhalten k) {
@@ -28,19 +23,19 @@ void ZeichneRueckfuehrung(Leinwand& lw, Kreisverhalten k, const TFarbschema& sch
   lw.pinsel = {schema.hintergrund, PinselStil::Voll};
   lw.Ellipse(SUMME_X - SUMME_R, SUMME_Y - SUMME_R, SUMME_X + SUMME_R + 1, SUMME_Y + SUMME_R + 1);
   // The cross inside the circle, as the summing point is drawn in the textbooks.
-  Linie(lw, SUMME_X - 7, SUMME_Y - 7, SUMME_X + 8, SUMME_Y + 8);
-  Linie(lw, SUMME_X - 7, SUMME_Y + 7, SUMME_X + 8, SUMME_Y - 8);
+  lw.Linie(SUMME_X - 7, SUMME_Y - 7, SUMME_X + 8, SUMME_Y + 8);
+  lw.Linie(SUMME_X - 7, SUMME_Y + 7, SUMME_X + 8, SUMME_Y - 8);
   lw.TextOut(SUMME_X - 26, SUMME_Y - 30, "+");
   lw.TextOut(SUMME_X - 24, SUMME_Y + 10, "−");
 
   // The tap on the output arrow and the path back into the summing point from below.
   lw.pinsel = {schema.vordergrund, PinselStil::Voll};
   lw.Ellipse(ABGRIFF_X - 4, SUMME_Y - 4, ABGRIFF_X + 5, SUMME_Y + 5);
-  Linie(lw, ABGRIFF_X, SUMME_Y, ABGRIFF_X, RUECKWEG_Y);
-  Linie(lw, ABGRIFF_X, RUECKWEG_Y, SUMME_X, RUECKWEG_Y);
-  Linie(lw, SUMME_X, RUECKWEG_Y, SUMME_X, SUMME_Y + SUMME_R + 1);
-  Linie(lw, SUMME_X, SUMME_Y + SUMME_R + 1, SUMME_X - 8, SUMME_Y + SUMME_R + 12);
-  Linie(lw, SUMME_X, SUMME_Y + SUMME_R + 1, SUMME_X + 8, SUMME_Y + SUMME_R + 12);
+  lw.Linie(ABGRIFF_X, SUMME_Y, ABGRIFF_X, RUECKWEG_Y);
+  lw.Linie(ABGRIFF_X, RUECKWEG_Y, SUMME_X, RUECKWEG_Y);
+  lw.Linie(SUMME_X, RUECKWEG_Y, SUMME_X, SUMME_Y + SUMME_R + 1);
+  lw.Linie(SUMME_X, SUMME_Y + SUMME_R + 1, SUMME_X - 8, SUMME_Y + SUMME_R + 12);
+  lw.Linie(SUMME_X, SUMME_Y + SUMME_R + 1, SUMME_X + 8, SUMME_Y + SUMME_R + 12);
   lw.pinsel = altPinsel;
 
   lw.TextOut(330, RUECKWEG_Y + 8, "RÜCKFÜHRUNG  ( EINS )");

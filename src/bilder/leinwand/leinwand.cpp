@@ -94,6 +94,10 @@ int Rand(int breite) {
 }  // namespace
 
 void Leinwand::Merke(Zeichenschritt s) {
+  if (!spurAn_) {
+    if (protokollAn_) protokoll_.push_back(std::move(s));
+    return;
+  }
   int l = std::min(s.x1, s.x2), t = std::min(s.y1, s.y2);
   int r = std::max(s.x1, s.x2), b = std::max(s.y1, s.y2);
   if (s.art == Zeichenschritt::Art::Text) {
@@ -215,6 +219,11 @@ void Leinwand::Leeren(Farbe farbe) {
   protokoll_.clear();
   spur_.clear();
   grund_ = farbe;
+}
+
+void Leinwand::SpurAn(bool an) {
+  spurAn_ = an;
+  if (!an) spur_.clear();
 }
 
 void Leinwand::MoveTo(int x, int y) {
@@ -490,7 +499,7 @@ void Leinwand::BreiteLinie(int x0, int y0, int x1, int y1) {
 }
 
 void Leinwand::MerkeLinie(int x, int y) {
-  if (!spur_.empty() && stift.modus == StiftModus::Kopieren) {
+  if (spurAn_ && !spur_.empty() && stift.modus == StiftModus::Kopieren) {
     Vektorschritt& v = spur_.back();
     const auto [ex, ey] = v.zug.empty() ? std::pair{v.s.x2, v.s.y2} : v.zug.back();
     const bool gleicheClip =
@@ -526,7 +535,7 @@ void Leinwand::MerkeLinie(int x, int y) {
 }
 
 void Leinwand::LineTo(int x, int y) {
-  MerkeLinie(x, y);
+  if (spurAn_ || protokollAn_) MerkeLinie(x, y);
   if (x != px_ || y != py_) {
     // Far-off ends (beyond what any picture maps to) are left to QPainter's
     // clipping rather than stepped pixel by pixel.

@@ -135,6 +135,11 @@ class Leinwand {
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // A line from (x1, y1) up to (x2, y2) in the current pen; the pen then stands at (x2, y2).
+  void Linie(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+  }
   int StiftX() const { return px_; }
   int StiftY() const { return py_; }
 
@@ -188,6 +193,11 @@ class Leinwand {
   // when given, maps every colour (the black-and-white print).
   void Wiedergeben(QPainter& p, Farbe (*farbe)(Farbe, Farbe) = nullptr) const;
   const std::vector<Vektorschritt>& Vektorspur() const { return spur_; }
+  // Whether the calls are kept for the replay (the default). A canvas that only ever becomes
+  // pixels, a PNG file, turns it off: a Monte-Carlo picture would keep every point of its 500
+  // curves a second time. The pixels are the same either way; turning it off empties the trace.
+  void SpurAn(bool an);
+  bool SpurIstAn() const { return spurAn_; }
   // The background colour of the last Leeren (the page colour of the replay).
   Farbe Grundfarbe() const { return grund_; }
 
@@ -217,6 +227,7 @@ class Leinwand {
   bool protokollAn_ = false;
   std::vector<Zeichenschritt> protokoll_;
   std::vector<Vektorschritt> spur_;
+  bool spurAn_ = true;
   Farbe grund_ = kWeiss;
   mutable std::map<std::tuple<std::string, int, bool, double>, QFont> schriften_;
   // Pixel patterns of wide short lines, see BreiteLinie.

@@ -20,6 +20,24 @@ struct Familien {
   QString mono = "Liberation Mono";
 };
 
+// The font files of the three faces, in the order they are tried.
+const QStringList& SansDateien() {
+  static const QStringList d{"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                             "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"};
+  return d;
+}
+const QStringList& GothicDateien() {
+  static const QStringList d{"/usr/share/fonts/opentype/inconsolata/Inconsolata.otf",
+                             "/usr/share/fonts/truetype/inconsolata/Inconsolata.otf",
+                             "/usr/share/fonts/truetype/inconsolata/Inconsolata-Regular.ttf"};
+  return d;
+}
+const QStringList& MonoDateien() {
+  static const QStringList d{"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+                             "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"};
+  return d;
+}
+
 // Loads the font files once; falls back to the family names fontconfig knows.
 const Familien& Geladen() {
   static const Familien f = [] {
@@ -33,22 +51,23 @@ const Familien& Geladen() {
         if (!fam.isEmpty()) familie = fam.first();
       }
     };
-    lade({"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-          "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
-         r.sans);
-    lade({"/usr/share/fonts/opentype/inconsolata/Inconsolata.otf",
-          "/usr/share/fonts/truetype/inconsolata/Inconsolata.otf",
-          "/usr/share/fonts/truetype/inconsolata/Inconsolata-Regular.ttf"},
-         r.gothic);
-    lade({"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
-          "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"},
-         r.mono);
+    lade(SansDateien(), r.sans);
+    lade(GothicDateien(), r.gothic);
+    lade(MonoDateien(), r.mono);
     return r;
   }();
   return f;
 }
 
 }  // namespace
+
+bool EigeneSchriftenVorhanden() {
+  auto eine = [](const QStringList& dateien) {
+    return std::any_of(dateien.begin(), dateien.end(),
+                       [](const QString& d) { return QFile::exists(d); });
+  };
+  return eine(SansDateien()) && eine(GothicDateien()) && eine(MonoDateien());
+}
 
 QString FamilieFuer(const QString& name) {
   const Familien& f = Geladen();

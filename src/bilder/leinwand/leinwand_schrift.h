@@ -19,4 +19,8 @@ QFont SchriftFuer(const QString& name, int pixelHoehe, bool fett = false);
 // Family actually used for an original name (after loading the font files).
 QString FamilieFuer(const QString& name);
 
+// True when a font file of each of the three faces is there, so no text needs a font of the
+// system's font configuration.
+bool EigeneSchriftenVorhanden();
+
 }  // namespace korvane

@@ -57,8 +57,7 @@ std::string Bereichstext(long double v) {
 
 void Linie(Leinwand& lw, int x1, int y1, int x2, int y2, Farbe farbe) {
   lw.stift.farbe = farbe;
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
+  lw.Linie(x1, y1, x2, y2);
 }
 
 void Pfeil(Leinwand& lw, int x1, int y1, int x2, int y2, int k1x, int k1y, int k2x, int k2y) {
@@ -348,11 +347,11 @@ void NaechsterBodeverlauf(TBildKontext& k, int kurve) {
   // The abscissa of both fields: the logarithm of each frequency, taken once per curve.
   std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> lgw;
   for (int i = 1; i <= punkte; ++i) lgw[i] = std::log10(kv.Wert(1, i));
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> werte;
   auto feld = [&](const TPlotRahmen& r, const TWertebereich& bereich, int zeile) {
     KurvenClipSetzen(lw, r);
-    for (int i = 1; i < punkte; ++i)
-      ZeichneAbschnitt(lw, r, 0, 0, lgw[i], kv.Wert(zeile, i), lgw[i + 1], kv.Wert(zeile, i + 1),
-                       bereich, i, angabe);
+    for (int i = 1; i <= punkte; ++i) werte[i] = kv.Wert(zeile, i);
+    ZeichneKurvenzug(lw, r, 0, 0, lgw.data(), werte.data(), punkte, bereich, angabe);
     ClipZuruecksetzen(lw);
   };
   feld(plot.Feld, plot.Bereich, betragZeile);

@@ -1,6 +1,7 @@
 #include "bilder/plots/ebenenbild.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,11 +12,6 @@ namespace korvane {
 namespace {
 
 const TPlotRahmen& F = EBENENFELD;
-
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
 
 }  // namespace
 
@@ -77,13 +73,13 @@ void ZeichneFrequenzTextblock(TBildKontext& k, const std::string& abstand1,
 void ZeichneEbenenTitel(Leinwand& lw, const std::string& ordinate, int xOrdinate,
                         const std::string& abszisse, int dxAbszisse) {
   lw.TextOut(xOrdinate, 189, ordinate);
-  Linie(lw, 430, 210, 430, 250);
-  Linie(lw, 426, 214, 430, 210);
-  Linie(lw, 434, 214, 430, 210);
+  lw.Linie(430, 210, 430, 250);
+  lw.Linie(426, 214, 430, 210);
+  lw.Linie(434, 214, 430, 210);
   lw.TextOut(F.Links + dxAbszisse, F.Unten + 15, abszisse);
-  Linie(lw, F.Links + 300, F.Unten + 20, F.Links + 340, F.Unten + 20);
-  Linie(lw, F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 15);
-  Linie(lw, F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 25);
+  lw.Linie(F.Links + 300, F.Unten + 20, F.Links + 340, F.Unten + 20);
+  lw.Linie(F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 15);
+  lw.Linie(F.Links + 340, F.Unten + 20, F.Links + 335, F.Unten + 25);
 }
 
 void EbenenKnoepfe(const Sitzung& s, const char* yachse2, const char* yachse1, TOptionsfeld& o) {
@@ -124,9 +120,12 @@ void ZeichneEbenenKurve(TBildKontext& k, int kurve, int xZeile, int yZeile) {
     ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, 1), kv.Wert(yZeile, 1), kv.Wert(xZeile, 1),
                      kv.Wert(yZeile, 1), plot.Bereich, 1, angabe);
   }
-  for (int i = 1; i < punkte; ++i)
-    ZeichneAbschnitt(lw, F, 0, 0, kv.Wert(xZeile, i), kv.Wert(yZeile, i), kv.Wert(xZeile, i + 1),
-                     kv.Wert(yZeile, i + 1), plot.Bereich, i, angabe);
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> x, y;
+  for (int i = 1; i <= punkte; ++i) {
+    x[i] = kv.Wert(xZeile, i);
+    y[i] = kv.Wert(yZeile, i);
+  }
+  ZeichneKurvenzug(lw, F, 0, 0, x.data(), y.data(), punkte, plot.Bereich, angabe);
   ClipZuruecksetzen(lw);
   lw.stift.breite = 1;
 

@@ -14,11 +14,6 @@ namespace korvane {
 
 namespace {
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 void Schrift(Leinwand& lw, Farbe farbe, int hoehe = -11) {
   lw.schrift.name = "Arial";
   lw.schrift.hoehe = hoehe;
@@ -68,7 +63,7 @@ void YRaster(Leinwand& lw, const TFarbschema& f, const TPlotRahmen& r, const TWe
     const bool null = std::fabs(y) < 1e-9L * schritt;
     lw.stift.farbe = null && betont0 ? f.gitterBetont : f.gitter;
     lw.stift.stil = null && betont0 ? StiftStil::Durchgezogen : StiftStil::Punktiert;
-    Linie(lw, r.Links + 1, p.y, r.Rechts, p.y);
+    lw.Linie(r.Links + 1, p.y, r.Rechts, p.y);
     const std::string t = EntwurfsZahl(null ? 0.0L : y) + einheit;
     lw.TextOut(r.Links - 4 - lw.TextWidth(t), p.y - 6, t);
   }
@@ -103,17 +98,17 @@ void OrtsGitter(Leinwand& lw, const TFarbschema& f, const TWertebereich& b, long
   lw.stift.farbe = f.gitter;
   for (long double x = std::ceil(b.xmin / raster) * raster; x <= b.xmax; x += raster) {
     const TPixel p = Abbilden(F, b, x, 0.0L);
-    Linie(lw, p.x, F.Oben + 1, p.x, F.Unten);
+    lw.Linie(p.x, F.Oben + 1, p.x, F.Unten);
   }
   for (long double y = std::ceil(b.ymin / raster) * raster; y <= b.ymax; y += raster) {
     const TPixel p = Abbilden(F, b, 0.0L, y);
-    Linie(lw, F.Links + 1, p.y, F.Rechts, p.y);
+    lw.Linie(F.Links + 1, p.y, F.Rechts, p.y);
   }
   lw.stift.stil = StiftStil::Durchgezogen;
   lw.stift.farbe = f.gitterBetont;
   const TPixel n = Abbilden(F, b, 0.0L, 0.0L);
-  if (n.x > F.Links && n.x < F.Rechts) Linie(lw, n.x, F.Oben + 1, n.x, F.Unten);
-  if (n.y > F.Oben && n.y < F.Unten) Linie(lw, F.Links + 1, n.y, F.Rechts, n.y);
+  if (n.x > F.Links && n.x < F.Rechts) lw.Linie(n.x, F.Oben + 1, n.x, F.Unten);
+  if (n.y > F.Oben && n.y < F.Unten) lw.Linie(F.Links + 1, n.y, F.Rechts, n.y);
   Schrift(lw, f.vordergrund, -10);
   lw.TextOut(F.Links + 4, F.Unten - 14, "RASTER " + EntwurfsZahl(raster) + " 1/s");
   lw.TextOut(F.Rechts - 30, n.y > F.Oben && n.y < F.Unten - 14 ? n.y + 2 : F.Unten - 14, "SIGMA");
@@ -244,7 +239,7 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
        ph += 360.0L) {
     const TPixel p = Abbilden(FP, bp, bp.xmin, ph);
     lw.stift.farbe = f.gitterBetont;
-    Linie(lw, FP.Links + 1, p.y, FP.Rechts, p.y);
+    lw.Linie(FP.Links + 1, p.y, FP.Rechts, p.y);
   }
   // Decades.
   Schrift(lw, f.vordergrund, -10);
@@ -253,7 +248,7 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
       const TPixel p = Abbilden(*r, bb, d, bb.ymin);
       lw.stift.farbe = f.gitter;
       lw.stift.stil = StiftStil::Punktiert;
-      Linie(lw, p.x, r->Oben + 1, p.x, r->Unten);
+      lw.Linie(p.x, r->Oben + 1, p.x, r->Unten);
       lw.stift.stil = StiftStil::Durchgezogen;
     }
     const TPixel p = Abbilden(FP, bb, d, bb.ymin);
@@ -291,8 +286,8 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
     lw.stift.stil = StiftStil::StrichPunktPunkt;
     lw.stift.farbe = f.vordergrund;
     const int px = Abbilden(FB, bb, x, 0.0L).x;
-    Linie(lw, px, FB.Oben + 1, px, FB.Unten);
-    Linie(lw, px, FP.Oben + 1, px, FP.Unten);
+    lw.Linie(px, FB.Oben + 1, px, FB.Unten);
+    lw.Linie(px, FP.Oben + 1, px, FP.Unten);
     lw.stift.stil = StiftStil::Durchgezogen;
   };
   for (const TDurchtritt& d : r.amplitudendurchtritte) senkrechte(d.omega);
@@ -307,7 +302,7 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
       const TPixel a = Abbilden(FP, bp, x, d.phaseGrad), c = Abbilden(FP, bp, x, kritisch);
       lw.stift.farbe = farbe(d.reserve);
       lw.Clip(FP.Links, FP.Oben, FP.Rechts + 1, FP.Unten + 1);
-      Linie(lw, a.x, a.y, c.x, c.y);
+      lw.Linie(a.x, a.y, c.x, c.y);
       lw.KeinClip();
       Schrift(lw, lw.stift.farbe, -10);
       lw.TextOut(std::min(a.x + 5, FP.Rechts - 90), FP.Oben + 2,
@@ -321,7 +316,7 @@ void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErge
       const TPixel a = Abbilden(FB, bb, x, d.betragDb), c = Abbilden(FB, bb, x, 0.0L);
       lw.stift.farbe = farbe(d.reserve);
       lw.Clip(FB.Links, FB.Oben, FB.Rechts + 1, FB.Unten + 1);
-      Linie(lw, a.x, a.y, c.x, c.y);
+      lw.Linie(a.x, a.y, c.x, c.y);
       lw.KeinClip();
       Schrift(lw, lw.stift.farbe, -10);
       lw.TextOut(std::min(a.x + 5, FB.Rechts - 90), FB.Unten - 14,
@@ -362,7 +357,7 @@ void ZeichneEntwurfsSprung(Leinwand& lw, const TFarbschema& f, const TEntwurfsEr
     const TPixel p = Abbilden(F, b, t, b.ymin);
     lw.stift.farbe = f.gitter;
     lw.stift.stil = StiftStil::Punktiert;
-    Linie(lw, p.x, F.Oben + 1, p.x, F.Unten);
+    lw.Linie(p.x, F.Oben + 1, p.x, F.Unten);
     lw.stift.stil = StiftStil::Durchgezogen;
     const std::string text = EntwurfsZahl(t);
     lw.TextOut(p.x - lw.TextWidth(text) / 2, F.Unten + 3, text);
@@ -375,11 +370,11 @@ void ZeichneEntwurfsSprung(Leinwand& lw, const TFarbschema& f, const TEntwurfsEr
     lw.stift.stil = StiftStil::StrichPunktPunkt;
     auto waagrecht = [&](long double y) {
       const TPixel p = Abbilden(F, b, b.xmin, y);
-      if (p.y > F.Oben && p.y < F.Unten) Linie(lw, F.Links + 1, p.y, F.Rechts, p.y);
+      if (p.y > F.Oben && p.y < F.Unten) lw.Linie(F.Links + 1, p.y, F.Rechts, p.y);
     };
     auto senkrecht = [&](long double t) {
       const TPixel p = Abbilden(F, b, t, b.ymin);
-      if (p.x > F.Links && p.x < F.Rechts) Linie(lw, p.x, F.Oben + 1, p.x, F.Unten);
+      if (p.x > F.Links && p.x < F.Rechts) lw.Linie(p.x, F.Oben + 1, p.x, F.Unten);
     };
     waagrecht(w.endwert);
     lw.stift.stil = StiftStil::Punktiert;
@@ -439,7 +434,7 @@ void ZeichneEntwurfsWerte(Leinwand& lw, const TFarbschema& f, const TEntwurfsErg
 void ZeichneEntwurfsSchieber(Leinwand& lw, const TFarbschema& f, const TEntwurf& e, bool bereiche) {
   Teilflaeche(lw, f, 0, 585, 1024, ENTWURF_STATUS_OBEN - 2);
   lw.stift.farbe = f.vordergrund;
-  Linie(lw, 0, 585, 1024, 585);
+  lw.Linie(0, 585, 1024, 585);
   for (int i = 1; i <= ENTWURF_SCHIEBER; ++i) {
     const int y = ENTWURF_STEUERUNG_OBEN + (i - 1) * ENTWURF_ZEILENABSTAND + 5;
     Schrift(lw, f.vordergrund, -12);

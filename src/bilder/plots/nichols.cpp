@@ -12,11 +12,6 @@ namespace {
 
 const TPlotRahmen& F = EBENENFELD;
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 TRaster NicholsRaster(const TBereichsvorgabe& vorgabe, const TExtremwerte& extreme,
                       long double (*tabelle)(long double)) {
   const TAchsenbereich b = extreme.Gesetzt() ? Achsenbereich(vorgabe, extreme.Min, extreme.Max)
@@ -51,7 +46,7 @@ void Gitter(TBildKontext& k, const TRaster& betrag, const TRaster& phase) {
     int y = 0;
     if (!Position(v, betrag, F.Unten, F.Oben, y)) continue;
     lw.stift.farbe = k.farben.gitter;
-    Linie(lw, F.Links, y, F.Rechts, y);
+    lw.Linie(F.Links, y, F.Rechts, y);
     lw.TextOut(F.Rechts + 10, y - 7, Rasterzahl(v) + " dB");
   }
   const long double np = Rasterlinien(phase.schritt, phase.min, phase.max);
@@ -60,7 +55,7 @@ void Gitter(TBildKontext& k, const TRaster& betrag, const TRaster& phase) {
     int x = 0;
     if (!Position(v, phase, F.Links, F.Rechts, x)) continue;
     lw.stift.farbe = k.farben.gitter;
-    Linie(lw, x, F.Oben, x, F.Unten);
+    lw.Linie(x, F.Oben, x, F.Unten);
     lw.TextOut(x - 12, F.Oben - 19, Rasterzahl(v) + "°");
   }
 }
@@ -74,10 +69,10 @@ void KritischerPunkt(TBildKontext& k, const TRaster& betrag, const TRaster& phas
   const bool xInnen = Position(-180.0L, phase, F.Links, F.Rechts, xc);
   const bool yInnen = Position(0.0L, betrag, F.Unten, F.Oben, yc);
   if (xInnen) {
-    Linie(lw, xc, F.Oben, xc, F.Unten);
+    lw.Linie(xc, F.Oben, xc, F.Unten);
     lw.TextOut(xc - 12, F.Oben - 19, Rasterzahl(-180.0L) + "°");
   }
-  if (yInnen) Linie(lw, F.Links, yc, F.Rechts, yc);
+  if (yInnen) lw.Linie(F.Links, yc, F.Rechts, yc);
   if (xInnen && yInnen) {
     lw.pinsel.stil = PinselStil::Leer;
     lw.Ellipse(xc - 7, yc - 7, xc + 8, yc + 8);
@@ -129,13 +124,13 @@ void Nicholsbild::Zeichnen(TBildKontext& k) {
 
   lw.stift.farbe = k.farben.vordergrund;
   lw.TextOut(F.Links - 80, F.Oben - 7, FormatF(betrag.max, 3, 8) + " dB");
-  Linie(lw, F.Links - 5, F.Oben, F.Links, F.Oben);
+  lw.Linie(F.Links - 5, F.Oben, F.Links, F.Oben);
   lw.TextOut(F.Links - 80, F.Unten - 9, FormatF(betrag.min, 3, 8) + " dB");
-  Linie(lw, F.Links - 5, F.Unten, F.Links, F.Unten);
+  lw.Linie(F.Links - 5, F.Unten, F.Links, F.Unten);
   lw.TextOut(F.Links - 20, F.Unten + 15, FormatF(phase.min, 3, 8) + "°");
-  Linie(lw, F.Links, F.Unten, F.Links, F.Unten + 5);
+  lw.Linie(F.Links, F.Unten, F.Links, F.Unten + 5);
   lw.TextOut(F.Rechts - 20, F.Unten + 15, FormatF(phase.max, 3, 8) + "°");
-  Linie(lw, F.Rechts, F.Unten, F.Rechts, F.Unten + 5);
+  lw.Linie(F.Rechts, F.Unten, F.Rechts, F.Unten + 5);
   if (s.FrequenzAchse == 1)
     ZeichneEbenenTitel(lw, "  | G ( j 2 pi f ) | ", 385, " WINKEL", 200);
   else

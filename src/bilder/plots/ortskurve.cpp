@@ -13,11 +13,6 @@ namespace {
 
 const TPlotRahmen& F = EBENENFELD;
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 }  // namespace
 
 TAchsenbereich MitUrsprung(const TExtremwerte& extreme) {
@@ -79,13 +74,13 @@ void Ortskurvenbild::Zeichnen(TBildKontext& k) {
 
   lw.stift.farbe = k.farben.vordergrund;
   lw.TextOut(F.Links - 120, F.Oben - 7, Format("%.9e", im.max));
-  Linie(lw, F.Links - 5, F.Oben, F.Links, F.Oben);
+  lw.Linie(F.Links - 5, F.Oben, F.Links, F.Oben);
   lw.TextOut(F.Links - 120, F.Unten - 9, Format("%.9e", im.min));
-  Linie(lw, F.Links - 5, F.Unten, F.Links, F.Unten);
+  lw.Linie(F.Links - 5, F.Unten, F.Links, F.Unten);
   lw.TextOut(F.Links - 45, F.Unten + 15, Format("%.9e", re.min));
-  Linie(lw, F.Links, F.Unten, F.Links, F.Unten + 5);
+  lw.Linie(F.Links, F.Unten, F.Links, F.Unten + 5);
   lw.TextOut(F.Rechts - 45, F.Unten + 15, Format("%.9e", re.max));
-  Linie(lw, F.Rechts, F.Unten, F.Rechts, F.Unten + 5);
+  lw.Linie(F.Rechts, F.Unten, F.Rechts, F.Unten + 5);
   if (s.FrequenzAchse == 1)
     ZeichneEbenenTitel(lw, "IM { G ( j 2 pi f ) }", 380, "RE { G ( j 2 pi f ) }", 180);
   else
@@ -100,21 +95,21 @@ void Ortskurvenbild::Zeichnen(TBildKontext& k) {
   const long double x0 = F.Links + (0.0L - re.min) / spanneRe * F.Breite();
   const long double y0 = F.Unten - (0.0L - im.min) / spanneIm * F.Hoehe();
   lw.stift.farbe = k.farben.gitter;
-  for (int x : Rasterpositionen(x0, F.Links, F.Rechts)) Linie(lw, x, F.Oben, x, F.Unten);
-  for (int y : Rasterpositionen(y0, F.Oben, F.Unten)) Linie(lw, F.Links, y, F.Rechts, y);
+  for (int x : Rasterpositionen(x0, F.Links, F.Rechts)) lw.Linie(x, F.Oben, x, F.Unten);
+  for (int y : Rasterpositionen(y0, F.Oben, F.Unten)) lw.Linie(F.Links, y, F.Rechts, y);
 
   const bool yInnen = y0 >= F.Oben && y0 <= F.Unten;
   const bool xInnen = x0 >= F.Links && x0 <= F.Rechts;
   if (yInnen) {
     const int y = static_cast<int>(Runde(y0));
     lw.stift.farbe = k.farben.gitterBetont;
-    Linie(lw, F.Links, y, F.Rechts, y);
+    lw.Linie(F.Links, y, F.Rechts, y);
     lw.TextOut(F.Rechts + 10, y - 9, "0.000");
   }
   if (xInnen) {
     const int x = static_cast<int>(Runde(x0));
     lw.stift.farbe = k.farben.gitterBetont;
-    Linie(lw, x, F.Oben, x, F.Unten);
+    lw.Linie(x, F.Oben, x, F.Unten);
     lw.TextOut(x - 15, F.Oben - 16, "0.000");
   }
   lw.stift.farbe = k.farben.vordergrund;

@@ -12,26 +12,71 @@ namespace korvane {
 
 namespace {
 
-// Offset of v from lo in a span of `pixel` pixels. Runde clamps to +-10000 first and maps NaN far
-// outside, so nothing undefined reaches the integer conversion.
-int Versatz(int pixel, long double v, long double lo, long double hi) {
-  const long double spanne = hi - lo;
-  if (!(spanne > 0.0L) || !std::isfinite(spanne)) return static_cast<int>(Runde(NAN));
-  return static_cast<int>(Runde(static_cast<long double>(pixel) * (v - lo) / spanne));
+// Runde (half away from zero, clamped to +-PIXEL_GRENZE, NaN far outside) without its calls: every
+// point of every curve passes here twice. Adding and taking away 1.5 * 2^63 rounds a long double
+// below 2^62 to an integer in the current rounding mode, as the llrint in Runde does.
+inline long PixelRunde(long double x) {
+  if (std::isnan(x)) return PIXEL_GRENZE;
+  if (x <= static_cast<long double>(-PIXEL_GRENZE)) return -PIXEL_GRENZE;
+  if (x >= static_cast<long double>(PIXEL_GRENZE)) return PIXEL_GRENZE;
+  const long double g = (x + 0x1.8p63L) - 0x1.8p63L;
+  const long double rest = x - g;
+  long r = static_cast<long>(g);
+  if (rest == 0.5L && x > 0) ++r;
+  if (rest == -0.5L && x < 0) --r;
+  return r;
 }
+
+// One axis of a field, worked out once per curve: the widened bounds of the inside test and the
+// span of the mapping, with the same operations as Innerhalb and Abbilden, so every point lands
+// where they put it.
+struct Achse {
+  long double lo, hi;       // the bounds
+  long double unten, oben;  // widened by a millionth of their size
+  long double spanne;       // hi - lo
+  bool abbildbar;           // span positive and finite; otherwise every point maps like NaN
+  int start, pixel;         // pixel of lo (with the shift) and pixels of the span
+
+  Achse(int start, int pixel, long double lo, long double hi)
+      : lo(lo),
+        hi(hi),
+        unten(lo - 1e-6L * std::fabs(lo)),
+        oben(hi + 1e-6L * std::fabs(hi)),
+        spanne(hi - lo),
+        abbildbar(spanne > 0.0L && std::isfinite(spanne)),
+        start(start),
+        pixel(pixel) {}
+
+  bool Enthaelt(long double v) const { return std::isfinite(v) && unten <= v && v <= oben; }
+
+  // The offset from lo is rounded after clamping to +-10000 and NaN maps far outside, so
+  // nothing undefined reaches the integer conversion.
+  int Pixel(long double v) const {
+    if (!abbildbar) return start + static_cast<int>(PixelRunde(NAN));
+    return start +
+           static_cast<int>(PixelRunde(static_cast<long double>(pixel) * (v - lo) / spanne));
+  }
+};
+
+// A field with its bounds and shift. Screen rows grow downwards, so the height enters
+// negatively.
+struct Abbildung {
+  Achse x, y;
+  Abbildung(const TPlotRahmen& r, const TWertebereich& b, int dx, int dy)
+      : x(r.Links + dx, r.Rechts - r.Links, b.xmin, b.xmax),
+        y(r.Unten + dy, r.Oben - r.Unten, b.ymin, b.ymax) {}
+  TPixel Pixel(long double px, long double py) const { return {x.Pixel(px), y.Pixel(py)}; }
+};
 
 }  // namespace
 
 TPixel Abbilden(const TPlotRahmen& r, const TWertebereich& b, long double x, long double y, int dx,
                 int dy) {
-  // Screen rows grow downwards, so the height enters negatively.
-  return {r.Links + Versatz(r.Rechts - r.Links, x, b.xmin, b.xmax) + dx,
-          r.Unten + Versatz(r.Oben - r.Unten, y, b.ymin, b.ymax) + dy};
+  return Abbildung(r, b, dx, dy).Pixel(x, y);
 }
 
 bool Innerhalb(long double v, long double lo, long double hi) {
-  if (!std::isfinite(v)) return false;
-  return lo - 1e-6L * std::fabs(lo) <= v && v <= hi + 1e-6L * std::fabs(hi);
+  return Achse(0, 0, lo, hi).Enthaelt(v);
 }
 
 int Markenabstand(int punkte) {
@@ -53,30 +98,40 @@ namespace {
 
 enum class Lage { Innen, Unter, Ueber, Ungueltig };
 
-// Where v lies relative to [lo, hi]: inside (with the widened bounds), below, above, or not a
-// number at all.
-Lage LageVon(long double v, long double lo, long double hi) {
+// Where v lies relative to the axis' bounds: inside (with the widened bounds), below, above, or
+// not a number at all.
+inline Lage LageVon(const Achse& a, long double v) {
   if (!std::isfinite(v)) return Lage::Ungueltig;
-  if (Innerhalb(v, lo, hi)) return Lage::Innen;
-  return v < lo ? Lage::Unter : Lage::Ueber;
+  if (a.Enthaelt(v)) return Lage::Innen;
+  return v < a.lo ? Lage::Unter : Lage::Ueber;
 }
 
-}  // namespace
+// One end of a segment: where it lies and, when inside, its pixel. A curve's inner points are
+// ends of two segments and are placed once for both.
+struct Ende {
+  long double x, y;
+  Lage lx, ly;
+  bool innen;
+  TPixel p;
+};
 
-void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long double x1,
-                      long double y1, long double x2, long double y2, const TWertebereich& b, int i,
-                      const TKurvenAngabe& kurve) {
-  Lage lx1 = LageVon(x1, b.xmin, b.xmax), ly1 = LageVon(y1, b.ymin, b.ymax);
-  Lage lx2 = LageVon(x2, b.xmin, b.xmax), ly2 = LageVon(y2, b.ymin, b.ymax);
+inline Ende Platzieren(const Abbildung& f, long double x, long double y) {
+  Ende e{x, y, LageVon(f.x, x), LageVon(f.y, y), false, {}};
   // A point with a non-finite coordinate is outside in both directions: no border crossing can
   // be computed from it.
-  if (lx1 == Lage::Ungueltig || ly1 == Lage::Ungueltig) lx1 = ly1 = Lage::Ungueltig;
-  if (lx2 == Lage::Ungueltig || ly2 == Lage::Ungueltig) lx2 = ly2 = Lage::Ungueltig;
+  if (e.lx == Lage::Ungueltig || e.ly == Lage::Ungueltig) e.lx = e.ly = Lage::Ungueltig;
+  e.innen = e.lx == Lage::Innen && e.ly == Lage::Innen;
+  if (e.innen) e.p = f.Pixel(x, y);
+  return e;
+}
 
-  const bool innen1 = lx1 == Lage::Innen && ly1 == Lage::Innen;
-  const bool innen2 = lx2 == Lage::Innen && ly2 == Lage::Innen;
-  const TPixel p1 = innen1 ? Abbilden(r, b, x1, y1, dx, dy) : TPixel{};
-  const TPixel p2 = innen2 ? Abbilden(r, b, x2, y2, dx, dy) : TPixel{};
+void Abschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, const Abbildung& f,
+               const Ende& a, const Ende& e, const TWertebereich& b, int i,
+               const TKurvenAngabe& kurve) {
+  const long double x1 = a.x, y1 = a.y, x2 = e.x, y2 = e.y;
+  const Lage lx1 = a.lx, ly1 = a.ly, lx2 = e.lx, ly2 = e.ly;
+  const bool innen1 = a.innen, innen2 = e.innen;
+  const TPixel p1 = a.p, p2 = e.p;
 
   if (innen2 && KurvenmarkeFaellig(i, kurve.markenabstand, kurve.kurvenAnzahl, kurve.k,
                                    kurve.teilkurven, kurve.monteCarlo))
@@ -86,8 +141,8 @@ void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long d
   // Border crossings are interpolated on the values, then only the free coordinate is mapped.
   auto yBei = [&](long double x) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
   auto xBei = [&](long double y) { return x1 + (x2 - x1) * (y - y1) / (y2 - y1); };
-  auto pixelY = [&](long double y) { return Abbilden(r, b, b.xmin, y, dx, dy).y; };
-  auto pixelX = [&](long double x) { return Abbilden(r, b, x, b.ymin, dx, dy).x; };
+  auto pixelY = [&](long double y) { return f.y.Pixel(y); };
+  auto pixelX = [&](long double x) { return f.x.Pixel(x); };
   const int links = r.Links + dx, rechts = r.Rechts + dx;
   const int oben = r.Oben + dy, unten = r.Unten + dy;
 
@@ -115,11 +170,30 @@ void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long d
   }
 
   lw.stift.breite = 2;
-  if (zeichnen) {
-    lw.MoveTo(von.x, von.y);
-    lw.LineTo(bis.x, bis.y);
-  }
+  if (zeichnen) lw.Linie(von.x, von.y, bis.x, bis.y);
   lw.stift.breite = 1;
+}
+
+}  // namespace
+
+void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long double x1,
+                      long double y1, long double x2, long double y2, const TWertebereich& b, int i,
+                      const TKurvenAngabe& kurve) {
+  const Abbildung f(r, b, dx, dy);
+  Abschnitt(lw, r, dx, dy, f, Platzieren(f, x1, y1), Platzieren(f, x2, y2), b, i, kurve);
+}
+
+void ZeichneKurvenzug(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, const long double* x,
+                      const long double* y, int punkte, const TWertebereich& b,
+                      const TKurvenAngabe& kurve) {
+  if (punkte < 2) return;
+  const Abbildung f(r, b, dx, dy);
+  Ende a = Platzieren(f, x[1], y[1]);
+  for (int i = 1; i < punkte; ++i) {
+    const Ende e = Platzieren(f, x[i + 1], y[i + 1]);
+    Abschnitt(lw, r, dx, dy, f, a, e, b, i, kurve);
+    a = e;
+  }
 }
 
 void Kurvenmarke(Leinwand& lw, int x, int y, int kurvenAnzahl, int k) {

@@ -74,6 +74,13 @@ void ZeichneAbschnitt(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, long d
                       long double y1, long double x2, long double y2, const TWertebereich& b, int i,
                       const TKurvenAngabe& kurve);
 
+// A whole curve, points 1..punkte of x[] and y[] (indexed by point number, as in the curve store):
+// segment i from point i to point i + 1 for i = 1 .. punkte - 1, each as ZeichneAbschnitt draws it,
+// so the canvas sees the same calls. Every point is placed once, not once per segment it ends.
+void ZeichneKurvenzug(Leinwand& lw, const TPlotRahmen& r, int dx, int dy, const long double* x,
+                      const long double* y, int punkte, const TWertebereich& b,
+                      const TKurvenAngabe& kurve);
+
 // Marker of curve k (1 triangle, 2 square, 3 cross, 4 circle; half size 3, pen width 2) at
 // (x, y); nothing unless kurvenAnzahl > 1, nothing for k outside 1..4. The pen then stands at
 // (x, y) with its previous width.

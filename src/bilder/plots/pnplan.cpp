@@ -130,11 +130,6 @@ namespace {
 
 const TPlotRahmen& F = PNFELD;
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 int Pixel(long double v) {
   return static_cast<int>(Runde(v));
 }
@@ -152,30 +147,30 @@ void Symbollegende(Leinwand& lw) {
 }
 
 void Achsen(Leinwand& lw, int x0, int y0) {
-  Linie(lw, x0, F.Unten, x0, F.Oben - 21);
-  Linie(lw, x0, F.Oben - 20, x0 - 6, F.Oben - 14);
-  Linie(lw, x0, F.Oben - 20, x0 + 6, F.Oben - 14);
+  lw.Linie(x0, F.Unten, x0, F.Oben - 21);
+  lw.Linie(x0, F.Oben - 20, x0 - 6, F.Oben - 14);
+  lw.Linie(x0, F.Oben - 20, x0 + 6, F.Oben - 14);
   lw.TextOut(x0 + 8, F.Oben - 18, "j OMEGA");
   // The symbol of the plane: a circled S with a short bar under it.
   lw.Ellipse(F.Rechts + 5, F.Oben + 5, F.Rechts + 40, F.Oben + 40);
   lw.TextOut(F.Rechts + 18, F.Oben + 15, "S");
-  Linie(lw, F.Rechts + 18, F.Oben + 30, F.Rechts + 25, F.Oben + 30);
-  if (y0 >= F.Oben && y0 <= F.Unten) Linie(lw, F.Links, y0, F.Rechts + 21, y0);
-  Linie(lw, F.Rechts + 20, y0, F.Rechts + 14, y0 - 6);
-  Linie(lw, F.Rechts + 20, y0, F.Rechts + 14, y0 + 6);
+  lw.Linie(F.Rechts + 18, F.Oben + 30, F.Rechts + 25, F.Oben + 30);
+  if (y0 >= F.Oben && y0 <= F.Unten) lw.Linie(F.Links, y0, F.Rechts + 21, y0);
+  lw.Linie(F.Rechts + 20, y0, F.Rechts + 14, y0 - 6);
+  lw.Linie(F.Rechts + 20, y0, F.Rechts + 14, y0 + 6);
   lw.TextOut(F.Rechts + 5, y0 + 7, "SIGMA");
 }
 
 // Grid lines every 35 pixels from the axes out to the edges of the field, edges included.
 void Gitter(Leinwand& lw, int x0, int y0) {
   for (int x = x0 + PN_RASTER_PIXEL; x <= F.Rechts; x += PN_RASTER_PIXEL)
-    Linie(lw, x, F.Oben, x, F.Unten);
+    lw.Linie(x, F.Oben, x, F.Unten);
   for (int x = x0 - PN_RASTER_PIXEL; x >= F.Links; x -= PN_RASTER_PIXEL)
-    Linie(lw, x, F.Oben, x, F.Unten);
+    lw.Linie(x, F.Oben, x, F.Unten);
   for (int y = y0 + PN_RASTER_PIXEL; y <= F.Unten; y += PN_RASTER_PIXEL)
-    Linie(lw, F.Links, y, F.Rechts, y);
+    lw.Linie(F.Links, y, F.Rechts, y);
   for (int y = y0 - PN_RASTER_PIXEL; y >= F.Oben; y -= PN_RASTER_PIXEL)
-    Linie(lw, F.Links, y, F.Rechts, y);
+    lw.Linie(F.Links, y, F.Rechts, y);
 }
 
 long double Daempfungsversatz(long double laenge, long double d) {
@@ -191,9 +186,9 @@ long double TanGrad(int grad) {
 void Daempfungsfiguren(Leinwand& lw, int x0, int y0) {
   lw.Clip(F.Links, F.Oben, F.Rechts + 1, F.Unten + 1);
   for (int d = 1; d <= 9; ++d)
-    Linie(lw, x0, y0, x0 - Pixel(Daempfungsversatz(215.0L, d / 10.0L)), y0 - 215);
+    lw.Linie(x0, y0, x0 - Pixel(Daempfungsversatz(215.0L, d / 10.0L)), y0 - 215);
   for (int grad : {10, 20, 30, 40, 45, 50, 60, 70, 80})
-    Linie(lw, x0, y0, x0 - Pixel(215.0L * TanGrad(grad)), y0 + 215);
+    lw.Linie(x0, y0, x0 - Pixel(215.0L * TanGrad(grad)), y0 + 215);
   const PinselStil vorher = lw.pinsel.stil;
   lw.pinsel.stil = PinselStil::Leer;
   for (int j = 1; j <= 8; ++j) {

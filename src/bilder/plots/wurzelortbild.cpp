@@ -18,11 +18,6 @@ namespace {
 const TPlotRahmen& F = PNFELD;
 constexpr long double RAD = std::numbers::pi_v<long double> / 180.0L;
 
-void Linie(Leinwand& lw, int x1, int y1, int x2, int y2) {
-  lw.MoveTo(x1, y1);
-  lw.LineTo(x2, y2);
-}
-
 // Six significant digits, the shortest form (-0.422650, 6, 1.41421e+06).
 std::string Zahl(long double x) {
   char text[48];
@@ -70,8 +65,8 @@ void Pfeil(Leinwand& lw, long double x, long double y, long double dx, long doub
   for (int seite : {-1, 1}) {
     const long double c = std::cos(150.0L * RAD), sn = seite * std::sin(150.0L * RAD);
     const long double px = ux * c - uy * sn, py = ux * sn + uy * c;
-    Linie(lw, static_cast<int>(Runde(x)), static_cast<int>(Runde(y)),
-          static_cast<int>(Runde(x + 8.0L * px)), static_cast<int>(Runde(y + 8.0L * py)));
+    lw.Linie(static_cast<int>(Runde(x)), static_cast<int>(Runde(y)),
+             static_cast<int>(Runde(x + 8.0L * px)), static_cast<int>(Runde(y + 8.0L * py)));
   }
 }
 
@@ -82,10 +77,10 @@ void Punktmarke(Leinwand& lw, int x, int y, bool kreis) {
     lw.Ellipse(x - 4, y - 4, x + 5, y + 5);
     return;
   }
-  Linie(lw, x, y - 5, x + 5, y);
-  Linie(lw, x + 5, y, x, y + 5);
-  Linie(lw, x, y + 5, x - 5, y);
-  Linie(lw, x - 5, y, x, y - 5);
+  lw.Linie(x, y - 5, x + 5, y);
+  lw.Linie(x + 5, y, x, y + 5);
+  lw.Linie(x, y + 5, x - 5, y);
+  lw.Linie(x - 5, y, x, y - 5);
 }
 
 void Nennmarke(Leinwand& lw, int x, int y) {
@@ -110,12 +105,12 @@ void Legende(Leinwand& lw, const TFarbschema& farben, const TWurzelort& ort) {
   lw.TextOut(585, 602, "ACHSENSCHNITT");
   if (ort.mitAsymptoten) {
     lw.stift.stil = StiftStil::Punktiert;
-    Linie(lw, 700, 609, 730, 609);
+    lw.Linie(700, 609, 730, 609);
     lw.stift.stil = StiftStil::Durchgezogen;
     lw.TextOut(738, 602, "ASYMPTOTEN");
   }
   Pfeil(lw, 880, 609, 1, 0);
-  Linie(lw, 860, 609, 880, 609);
+  lw.Linie(860, 609, 880, 609);
   lw.TextOut(888, 602, std::string("WACHSENDES ") + WertName(ort));
 }
 
@@ -173,11 +168,11 @@ void Asymptoten(Leinwand& lw, const TFarbschema& farben, const TWurzelort& o,
   for (long double w : o.asymptoten) {
     const TPixel e =
         Abbilden(F, b, o.schwerpunkt + weit * std::cos(w * RAD), weit * std::sin(w * RAD));
-    Linie(lw, m.x, m.y, e.x, e.y);
+    lw.Linie(m.x, m.y, e.x, e.y);
   }
   lw.stift.stil = StiftStil::Durchgezogen;
-  Linie(lw, m.x - 4, m.y, m.x + 5, m.y);
-  Linie(lw, m.x, m.y - 4, m.x, m.y + 5);
+  lw.Linie(m.x - 4, m.y, m.x + 5, m.y);
+  lw.Linie(m.x, m.y - 4, m.x, m.y + 5);
   lw.KeinClip();
 }
 

@@ -1,6 +1,7 @@
 #include "bilder/plots/zeitverlauf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -310,9 +311,12 @@ void NaechsterZeitverlauf(TBildKontext& k, int kurve, const TPlotRahmen& feld) {
   const TKurvenAngabe angabe{plot.Markenabstand,     s.KurvenAnzahl,   kurve, false,
                              s.schirm.Teilverlaeufe, s.MonteCarloAktiv};
   const TKurvenSpeicher& kv = s.kurven;
-  for (int i = 1; i < punkte; ++i)
-    ZeichneAbschnitt(lw, feld, 0, 0, kv.Wert(1, i), kv.Wert(zeile, i), kv.Wert(1, i + 1),
-                     kv.Wert(zeile, i + 1), plot.Bereich, i, angabe);
+  std::array<long double, TKurvenSpeicher::LetzterPunkt + 1> t, y;
+  for (int i = 1; i <= punkte; ++i) {
+    t[i] = kv.Wert(1, i);
+    y[i] = kv.Wert(zeile, i);
+  }
+  ZeichneKurvenzug(lw, feld, 0, 0, t.data(), y.data(), punkte, plot.Bereich, angabe);
   ClipZuruecksetzen(lw);
 
   if (s.MonteCarloAktiv) {

@@ -39,17 +39,12 @@ void Kasten(Leinwand& lw, int l, int t, int r, int b, Farbe grund, int kx, int k
   lw.TextOut(kx, ky, kopf);
 }
 
-void Linie(Leinwand& lw, int x0, int y0, int x1, int y1) {
-  lw.MoveTo(x0, y0);
-  lw.LineTo(x1, y1);
-}
-
 void Summenkasten(Leinwand& lw, const TBildfunktion& f) {
   lw.TextOut(28, 55, "ZÄHLER-KOEFFIZIENTEN");
-  Linie(lw, 20, 75, 155, 75);
-  Linie(lw, 20, 350, 155, 350);
+  lw.Linie(20, 75, 155, 75);
+  lw.Linie(20, 350, 155, 350);
   lw.TextOut(28, 360, "NENNER-KOEFFIZIENTEN");
-  Linie(lw, 20, 380, 155, 380);
+  lw.Linie(20, 380, 155, 380);
   const auto zeile = [&](int i, long double k, int y) {
     std::string t = Zweistellig(i);
     if (k == 0)
@@ -79,9 +74,9 @@ void Wurzelzeilen(Leinwand& lw, const TWurzeltabelle& w, int y0) {
 
 void Produktkasten(Leinwand& lw, const TBildfunktion& f) {
   const std::string spalten = "   REALTEIL    IMAGINÄRTEIL  VIELF";
-  Linie(lw, 178, 92, 452, 92);
-  Linie(lw, 178, 350, 452, 350);
-  Linie(lw, 178, 397, 452, 397);
+  lw.Linie(178, 92, 452, 92);
+  lw.Linie(178, 350, 452, 350);
+  lw.Linie(178, 397, 452, 397);
   if (!f.ProduktOK) return;
   lw.TextOut(195, 55, "       NULLSTELLEN    Qz = " + Z(f.Qz));
   lw.TextOut(195, 72, "gz = " + Zweistellig(f.GradZ) + spalten);
@@ -96,7 +91,7 @@ void Partialbruchkasten(Leinwand& lw, const TBildfunktion& f) {
              "            Realteil       Imag.-Teil        Realteil        Imag.-Teil   Exponent");
   lw.TextOut(490, 72,
              "            Residuum        Residuum         Polstelle       Polstelle   Polstelle");
-  Linie(lw, 472, 92, 997, 92);
+  lw.Linie(472, 92, 997, 92);
   if (!f.ProduktOK) return;
   int k = 0;
   for (const TResiduumzeile& z : Residuumzeilen(f.Pbz)) {
@@ -112,7 +107,7 @@ void Partialbruchkasten(Leinwand& lw, const TBildfunktion& f) {
 }
 
 void Zeitkasten(Leinwand& lw, const TBildfunktion& f) {
-  Linie(lw, 472, 397, 997, 397);
+  lw.Linie(472, 397, 997, 397);
   if (!f.ProduktOK) return;
   int k = 0;
   for (const TZeitsummand& s : Zeitsummanden(f.Pbz)) {

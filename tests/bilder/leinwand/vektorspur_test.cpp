@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 
 #include "bilder/leinwand/bilddatei.h"
 #include "bilder/leinwand/leinwand.h"
@@ -132,6 +133,37 @@ TEST(Vektorspur, KurvenzugIstEinSchritt) {
   p.end();
   for (const auto& [x, y] : {std::pair{160, 130}, {180, 155}, {200, 180}, {310, 300}, {50, 50}})
     EXPECT_EQ(bild.pixel(x, y) & 0xFFFFFFu, lw.Pixel(x, y)) << x << "," << y;
+}
+
+TEST(Vektorspur, AbgeschaltetGleichePixelUndProtokoll) {
+  // A canvas for PNG files keeps no trace; what it draws and logs stays the same.
+  auto zeichne = [](Leinwand& lw) {
+    lw.Leeren(kWeiss);
+    lw.ProtokollAn(true);
+    lw.stift = LStift{kBlau, 2, StiftStil::Durchgezogen, StiftModus::Kopieren};
+    lw.Linie(100, 100, 140, 130);
+    lw.LineTo(180, 130);
+    lw.TextOut(20, 30, "TEXT");
+    lw.pinsel = {kGelb, PinselStil::Voll};
+    lw.Rectangle(300, 300, 340, 330);
+  };
+  Leinwand mit, ohne;
+  ohne.SpurAn(false);
+  zeichne(mit);
+  zeichne(ohne);
+  EXPECT_FALSE(mit.Vektorspur().empty());
+  EXPECT_TRUE(ohne.Vektorspur().empty());
+  EXPECT_EQ(ohne.Bild(), mit.Bild());
+  ASSERT_EQ(ohne.Protokoll().size(), mit.Protokoll().size());
+  for (std::size_t n = 0; n < mit.Protokoll().size(); ++n)
+    EXPECT_EQ((std::array{ohne.Protokoll()[n].x1, ohne.Protokoll()[n].y2}),
+              (std::array{mit.Protokoll()[n].x1, mit.Protokoll()[n].y2}));
+  // Turned on again, it records from there on; turned off, it forgets.
+  ohne.SpurAn(true);
+  ohne.Linie(1, 1, 5, 5);
+  EXPECT_EQ(ohne.Vektorspur().size(), 1u);
+  mit.SpurAn(false);
+  EXPECT_TRUE(mit.Vektorspur().empty());
 }
 
 TEST(Bilddatei, FormatNachNameUndText) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace korvane {
@@ -39,6 +41,13 @@ TEST(Abbilden, WerteUndKlemme) {
   EXPECT_EQ(Abbilden(FELD, {1.0L, 1.0L, 0.0L, 1.0L}, 1.0L, 0.5L).x, 280 + 10000);
   // Offsets shift every point.
   EXPECT_EQ(Abbilden(FELD, BEREICH, 25.0L, 0.5L, 3, -2), (TPixel{633, 308}));
+  // Halves round away from zero (not to the even neighbour): in this range a value is its own
+  // offset in pixels, 2.5 -> 3, 0.5 -> 1 across and -3, -1 downwards; -2.5 -> -3 to the left.
+  constexpr TWertebereich PIXELGENAU{0.0L, 700.0L, 0.0L, 480.0L};
+  EXPECT_EQ(Abbilden(FELD, PIXELGENAU, 2.5L, 0.5L), (TPixel{283, 549}));
+  EXPECT_EQ(Abbilden(FELD, PIXELGENAU, 3.5L, 2.5L), (TPixel{284, 547}));
+  EXPECT_EQ(Abbilden(FELD, PIXELGENAU, -2.5L, 9999.5L), (TPixel{277, 550 - 10000}));
+  EXPECT_EQ(Abbilden(FELD, PIXELGENAU, 2.4999999L, 0.4999999L), (TPixel{282, 550}));
 }
 
 TEST(Innerhalb, GrenzenMitEinemMillionstel) {
@@ -165,6 +174,39 @@ TEST_F(Zeichnung, AbschnittMitMarkeUndStartmarke) {
   ASSERT_GE(p.size(), 3u);
   EXPECT_EQ(p[0].art, Zeichenschritt::Art::Rechteck);
   EXPECT_EQ((std::array{p[0].x1, p[0].y1, p[0].x2, p[0].y2}), (std::array{417, 307, 424, 314}));
+}
+
+TEST_F(Zeichnung, KurvenzugWieSeineAbschnitte) {
+  // A curve that goes in and out across every border, through NaN and infinity, with markers
+  // (curve 2 of four, every second point a marker position) and the start marker: drawn whole,
+  // it must give the calls, the pixels and the vector trace of its segments drawn one by one.
+  const long double x[] = {0,  -5, 5,  10, 15, 20,    25, 30, 35,    40, 45, 55,
+                           48, 45, 44, 43, 42, NAN_L, 40, 39, INF_L, 37, 36, 35};
+  const long double y[] = {0,     0.5L, 0.5L, 0.9L, 1.5L, 0.7L, -0.5L,  0.2L,
+                           0.3L,  0.4L, 0.5L, 0.5L, 0.6L, 2.0L, 3.0L,   0.6L,
+                           0.55L, 0.5L, 0.5L, 0.4L, 0.3L, 0.2L, -INF_L, 0.1L};
+  const int punkte = static_cast<int>(std::size(x)) - 1;  // x[0], y[0] unused: points from 1
+  const TKurvenAngabe angabe{2, 4, 2, true, false, false};
+  Leinwand einzeln;
+  einzeln.Leeren(kWeiss);
+  einzeln.ProtokollAn(true);
+  lw.stift.farbe = einzeln.stift.farbe = kRot;
+  for (int i = 1; i < punkte; ++i)
+    ZeichneAbschnitt(einzeln, FELD, 2, -3, x[i], y[i], x[i + 1], y[i + 1], BEREICH, i, angabe);
+  ZeichneKurvenzug(lw, FELD, 2, -3, x, y, punkte, BEREICH, angabe);
+
+  ASSERT_EQ(lw.Protokoll().size(), einzeln.Protokoll().size());
+  ASSERT_GT(Linien().size(), 10u);
+  for (std::size_t n = 0; n < lw.Protokoll().size(); ++n) {
+    const Zeichenschritt &a = lw.Protokoll()[n], &b = einzeln.Protokoll()[n];
+    EXPECT_EQ((std::array{a.x1, a.y1, a.x2, a.y2, a.breite, static_cast<int>(a.art)}),
+              (std::array{b.x1, b.y1, b.x2, b.y2, b.breite, static_cast<int>(b.art)}))
+        << "Schritt " << n;
+  }
+  EXPECT_EQ(lw.Bild(), einzeln.Bild());
+  ASSERT_EQ(lw.Vektorspur().size(), einzeln.Vektorspur().size());
+  for (std::size_t n = 0; n < lw.Vektorspur().size(); ++n)
+    EXPECT_EQ(lw.Vektorspur()[n].zug, einzeln.Vektorspur()[n].zug) << "Schritt " << n;
 }
 
 TEST_F(Zeichnung, MarkenFormen) {
