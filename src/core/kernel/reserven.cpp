@@ -1,6 +1,7 @@
 #include "core/kernel/reserven.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -133,6 +134,92 @@ std::vector<long double> Nullstellen(const std::vector<long double>& w,
   return r;
 }
 
+long double Log10Betrag(const TWurzelform& g, long double omega) {
+  long double b = std::log10(std::fabs(g.K_Z / g.K_N));
+  for (int i = 1; i <= g.nullstellen.n; ++i)
+    b += Log10Abstand(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
+  for (int i = 1; i <= g.pole.n; ++i) b -= Log10Abstand(g.pole.Re(i), g.pole.Im(i), omega);
+  return b;
+}
+
+long double PhaseGrad(const TWurzelform& g, long double omega) {
+  long double phase = g.K_Z / g.K_N < 0.0L ? PI : 0.0L;
+  for (int i = 1; i <= g.nullstellen.n; ++i)
+    phase += Wurzelwinkel(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
+  for (int i = 1; i <= g.pole.n; ++i) phase -= Wurzelwinkel(g.pole.Re(i), g.pole.Im(i), omega);
+  return phase * GRAD;
+}
+
+// The scan in double precision. Only the signs of the scan values are used (of log10|G|, and of
+// the phase against each level −180° − k·360°); they bracket the crossovers, which are refined in
+// long double. long double's logarithm and arc tangent cost several times double's, and the
+// scan has some two thousand points. Each double value comes with a bound of its rounding
+// against the long double sum; a point whose value lies within SCAN_ZWEIFEL times that bound of
+// 0 (or of |G| = 1 everywhere, or of a phase level) is evaluated in long double, so that every
+// sign, the all-pass test and the range of phase levels are those of the long double scan, and
+// with them every crossover to the last bit. So is a point double cannot hold (a root's distance
+// outside double's normal range, a root hit exactly).
+constexpr double EPS_D = std::numeric_limits<double>::epsilon();
+constexpr long double SCAN_ZWEIFEL = 1e3L;
+
+struct TScanWurzeln {
+  int n = 0;
+  std::array<long double, 2 * PB_MAXWURZELN> x{}, im{};  // x = −Re r
+  std::array<int, 2 * PB_MAXWURZELN> vorzeichen{};       // +1 zero, −1 pole
+};
+
+struct TScanwert {
+  long double betrag, phaseGrad;          // log10|G|, unwrapped phase in degrees
+  long double betragFehler, phaseFehler;  // bounds of their rounding against long double
+};
+
+// False where double cannot stand in for long double at this ω.
+bool ScanwertDoppelt(const TScanWurzeln& s, long double log10K, long double phase0,
+                     long double omega, TScanwert& v) {
+  constexpr long double KLEIN = std::numeric_limits<double>::min();
+  constexpr long double GROSS = std::numeric_limits<double>::max() / 4;
+  long double betrag = log10K, phase = phase0;
+  long double fb = 0.0L, fp = 0.0L;
+  for (int i = 0; i < s.n; ++i) {
+    const long double x = s.x[i], y = omega - s.im[i];
+    const long double ax = std::fabs(x), ay = std::fabs(y);
+    if ((ax != 0.0L && ax < KLEIN) || (ay != 0.0L && ay < KLEIN) || ax > GROSS || ay > GROSS ||
+        (ax == 0.0L && ay == 0.0L))
+      return false;
+    const double xd = static_cast<double>(x), yd = static_cast<double>(y);
+    const long double t = std::log10(std::hypot(xd, yd));
+    long double w;
+    if (x > 0.0L)
+      w = std::atan2(yd, xd);
+    else if (x < 0.0L)
+      w = PI - static_cast<long double>(std::atan(yd / -xd));
+    else
+      w = y > 0.0L ? PI / 2.0L : -PI / 2.0L;  // exact as in long double
+    // log10 of a distance rounded in its inputs and by hypot: < 2 units of the last place plus
+    // one of log10 itself; an angle: < 2 units from the inputs and the quotient plus one of atan.
+    fb += (std::fabs(t) + 1.0L) * 2.0L * EPS_D;
+    fp += 4.0L * EPS_D;
+    if (s.vorzeichen[i] > 0) {
+      betrag += t;
+      phase += w;
+    } else {
+      betrag -= t;
+      phase -= w;
+    }
+  }
+  v.betrag = betrag;
+  v.phaseGrad = phase * GRAD;
+  v.betragFehler = fb;
+  v.phaseFehler = fp * GRAD;
+  return std::isfinite(v.betrag) && std::isfinite(v.phaseGrad);
+}
+
+// Distance of a phase from the nearest level −180° + k·360°.
+long double Stufenabstand(long double grad) {
+  const long double q = (grad + 180.0L) / 360.0L;
+  return 360.0L * std::fabs(q - std::round(q));
+}
+
 }  // namespace
 
 long double PhasenreserveGerundet(long double grad) {
@@ -151,20 +238,7 @@ long double WinkelNormiert(long double grad) {
 }
 
 TLogFrequenzgang FrequenzgangUnwrapped(const TWurzelform& g, long double omega) {
-  TLogFrequenzgang r;
-  const long double k = g.K_Z / g.K_N;
-  r.log10Betrag = std::log10(std::fabs(k));
-  long double phase = k < 0.0L ? PI : 0.0L;
-  for (int i = 1; i <= g.nullstellen.n; ++i) {
-    r.log10Betrag += Log10Abstand(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
-    phase += Wurzelwinkel(g.nullstellen.Re(i), g.nullstellen.Im(i), omega);
-  }
-  for (int i = 1; i <= g.pole.n; ++i) {
-    r.log10Betrag -= Log10Abstand(g.pole.Re(i), g.pole.Im(i), omega);
-    phase -= Wurzelwinkel(g.pole.Re(i), g.pole.Im(i), omega);
-  }
-  r.phaseGrad = phase * GRAD;
-  return r;
+  return {Log10Betrag(g, omega), PhaseGrad(g, omega)};
 }
 
 TReserven StabilitaetsReserven(const TWurzelform& g) {
@@ -174,11 +248,31 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
   r.omegaMax = w.back();
   if (g.K_Z == 0.0L || g.K_N == 0.0L || !std::isfinite(g.K_Z / g.K_N)) return r;
 
+  TScanWurzeln s;
+  auto nimm = [&s](const TWurzelliste& l, int vorzeichen) {
+    for (int i = 1; i <= l.n; ++i) {
+      s.x[s.n] = -l.Re(i);
+      s.im[s.n] = l.Im(i);
+      s.vorzeichen[s.n++] = vorzeichen;
+    }
+  };
+  nimm(g.nullstellen, 1);
+  nimm(g.pole, -1);
+  const long double log10K = std::log10(std::fabs(g.K_Z / g.K_N));
+  const long double phase0 = g.K_Z / g.K_N < 0.0L ? PI : 0.0L;
   std::vector<long double> betrag(w.size()), phase(w.size());
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const TLogFrequenzgang f = FrequenzgangUnwrapped(g, w[i]);
-    betrag[i] = f.log10Betrag;
-    phase[i] = f.phaseGrad;
+    TScanwert v;
+    if (ScanwertDoppelt(s, log10K, phase0, w[i], v) &&
+        std::fabs(v.betrag) > KONSTANT_EINS_LOG10 + SCAN_ZWEIFEL * v.betragFehler &&
+        Stufenabstand(v.phaseGrad) > SCAN_ZWEIFEL * v.phaseFehler) {
+      betrag[i] = v.betrag;
+      phase[i] = v.phaseGrad;
+    } else {
+      const TLogFrequenzgang f = FrequenzgangUnwrapped(g, w[i]);
+      betrag[i] = f.log10Betrag;
+      phase[i] = f.phaseGrad;
+    }
   }
   // The phase is printed on the branch the Bode and Nichols pictures draw: the unwrapped sum
   // moved by whole turns onto the value of their evaluation.
@@ -201,8 +295,7 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
        r.betragKonstantEins
            ? std::vector<long double>{}
            : Nullstellen(
-                 w, betrag, [&](long double x) { return FrequenzgangUnwrapped(g, x).log10Betrag; },
-                 1e-6L)) {
+                 w, betrag, [&](long double x) { return Log10Betrag(g, x); }, 1e-6L)) {
     TDurchtritt d = durchtritt(omega);
     d.reserve = PhasenreserveGerundet(WinkelNormiert(180.0L + d.phaseGrad));
     r.amplitudendurchtritte.push_back(d);
@@ -223,8 +316,7 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
       std::vector<long double> v(w.size());
       for (std::size_t i = 0; i < w.size(); ++i) v[i] = phase[i] - stufe;
       for (long double omega : Nullstellen(
-               w, v, [&](long double x) { return FrequenzgangUnwrapped(g, x).phaseGrad - stufe; },
-               1e-4L)) {
+               w, v, [&](long double x) { return PhaseGrad(g, x) - stufe; }, 1e-4L)) {
         TDurchtritt d = durchtritt(omega);
         if (r.betragKonstantEins) {
           // Here G = −1 exactly: a gain crossover with no phase margin and no gain margin.
