@@ -32,10 +32,38 @@ long double Log10Abstand(long double re, long double im, long double omega) {
   return d > 0.0L ? std::log10(d) : -UNENDLICH;
 }
 
+// The scan points in increasing ω: the grid lo·10^(dekaden·k/n) and the points beside the roots.
+// The grid comes from repeated multiplication, cheaper by far than a power per point and off by
+// less than GITTER_FEHLER relative; a point is made exact (the power as the grid defines it) where
+// its exact value is needed: at the ends of the range, for a bracket of a crossover, beside a root
+// point. Each scan value is evaluated with its ω's uncertainty in the rounding bound.
+constexpr long double GITTER_FEHLER = 1e-14L;
+constexpr int GITTER_ANKER = 1000;
+
+struct TAbtastung {
+  struct Punkt {
+    long double w;
+    int gitter;
+  };
+  std::vector<long double> w;
+  std::vector<int> gitter;  // grid index k of a point not yet exact, otherwise −1
+  long double lo = 0.0L, dekaden = 0.0L;
+  int n = 0;
+
+  long double Gitterpunkt(int k) const { return lo * std::pow(10.0L, dekaden * k / n); }
+  long double Genau(int i) {
+    if (gitter[i] >= 0) {
+      w[i] = Gitterpunkt(gitter[i]);
+      gitter[i] = -1;
+    }
+    return w[i];
+  }
+};
+
 // The scan: SCAN_PRO_DEKADE points per decade over the decades that hold the roots and the
 // asymptotic gain crossings, three decades more on each side, and points beside every root with
 // an imaginary part, so that a narrow resonance peak cannot fall between two scan points.
-std::vector<long double> Abtastpunkte(const TWurzelform& g) {
+TAbtastung Abtastpunkte(const TWurzelform& g) {
   long double lo = UNENDLICH, hi = 0.0L;
   auto nimm = [&](long double w) {
     if (!(w > 0.0L) || !std::isfinite(w)) return;
@@ -71,46 +99,75 @@ std::vector<long double> Abtastpunkte(const TWurzelform& g) {
   hi = std::min(hi * 1e3L, 1e60L);
   if (hi <= lo) hi = lo * 10.0L;
 
-  std::vector<long double> w;
-  const long double dekaden = std::log10(hi / lo);
-  const int n = static_cast<int>(std::ceil(dekaden * SCAN_PRO_DEKADE));
-  w.reserve(n + 1);
-  for (int i = 0; i <= n; ++i) w.push_back(lo * std::pow(10.0L, dekaden * i / n));
+  TAbtastung a;
+  a.lo = lo;
+  a.dekaden = std::log10(hi / lo);
+  a.n = static_cast<int>(std::ceil(a.dekaden * SCAN_PRO_DEKADE));
+  std::vector<TAbtastung::Punkt> p;
+  p.reserve(a.n + 1);
+  // The grid by repeated multiplication, exact every GITTER_ANKER points.
+  const long double schritt = std::pow(10.0L, a.dekaden / a.n);
+  long double x = lo;
+  for (int k = 0; k <= a.n; ++k) {
+    const bool anker = k % GITTER_ANKER == 0 || k == a.n;
+    x = anker ? a.Gitterpunkt(k) : x * schritt;
+    p.push_back({x, anker ? -1 : k});
+  }
+  const std::size_t gitter = p.size();
   auto beiWurzeln = [&](const TWurzelliste& l) {
     for (int i = 1; i <= l.n; ++i) {
       const long double b = std::fabs(l.Im(i)), a = std::fabs(l.Re(i));
       if (b == 0.0L) continue;
       for (long double f : {0.0L, 0.25L, 0.5L, 1.0L, 2.0L, 4.0L}) {
         for (long double v : {b - f * a, b + f * a})
-          if (v > lo && v < hi) w.push_back(v);
+          if (v > lo && v < hi) p.push_back({v, -1});
       }
     }
   };
   beiWurzeln(g.nullstellen);
   beiWurzeln(g.pole);
-  std::sort(w.begin(), w.end());
-  w.erase(std::unique(w.begin(), w.end()), w.end());
-  return w;
+  // A grid point close to a point beside a root is made exact: only then is the order of the two
+  // (and whether they are one) certain.
+  for (std::size_t j = gitter; j < p.size(); ++j) {
+    const double k =
+        std::log10(static_cast<double>(p[j].w / lo)) * a.n / static_cast<double>(a.dekaden);
+    for (long long i = static_cast<long long>(std::floor(k)) - 2;
+         i <= static_cast<long long>(k) + 3; ++i)
+      if (i >= 0 && i <= a.n && p[i].gitter >= 0 &&
+          std::fabs(p[i].w - p[j].w) <= 4.0L * GITTER_FEHLER * p[j].w) {
+        p[i].w = a.Gitterpunkt(p[i].gitter);
+        p[i].gitter = -1;
+      }
+  }
+  std::sort(p.begin(), p.end(), [](const auto& u, const auto& v) { return u.w < v.w; });
+  p.erase(std::unique(p.begin(), p.end(), [](const auto& u, const auto& v) { return u.w == v.w; }),
+          p.end());
+  a.w.reserve(p.size());
+  a.gitter.reserve(p.size());
+  for (const auto& q : p) {
+    a.w.push_back(q.w);
+    a.gitter.push_back(q.gitter);
+  }
+  return a;
 }
 
 // Roots of f on the scan: every strict sign change, refined by bisection in log ω. Zeros of f at
 // scan points count when f has opposite signs on both sides of them; a run of zeros at the end
 // of the scan (a curve that only approaches the level) does not. A refined point where f does not
 // come close to 0 on both sides is a jump (a root on the axis) and is dropped.
-std::vector<long double> Nullstellen(const std::vector<long double>& w,
-                                     const std::vector<long double>& werte,
+std::vector<long double> Nullstellen(TAbtastung& w, const std::vector<long double>& werte,
                                      const std::function<long double(long double)>& f,
                                      long double sprungSchranke) {
   std::vector<long double> r;
   int letzter = -1;  // last scan point with a nonzero value
-  for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(w.w.size()); ++i) {
     const long double v = werte[i];
     if (v == 0.0L || std::isnan(v)) continue;
     if (letzter >= 0 && (v > 0.0L) != (werte[letzter] > 0.0L)) {
       if (i > letzter + 1) {
-        r.push_back(w[(letzter + i) / 2]);
+        r.push_back(w.Genau((letzter + i) / 2));
       } else {
-        long double a = w[letzter], b = w[i];
+        long double a = w.Genau(letzter), b = w.Genau(i);
         const bool aPositiv = werte[letzter] > 0.0L;
         for (int schritt = 0; schritt < 200 && b - a > 0.1L * RESERVE_GENAUIGKEIT * a; ++schritt) {
           const long double m = std::sqrt(a * b);
@@ -173,9 +230,9 @@ struct TScanwert {
   long double betragFehler, phaseFehler;  // bounds of their rounding against long double
 };
 
-// False where double cannot stand in for long double at this ω.
+// False where double cannot stand in for long double at this ω (known to omegaFehler relative).
 bool ScanwertDoppelt(const TScanWurzeln& s, long double log10K, long double phase0,
-                     long double omega, TScanwert& v) {
+                     long double omega, long double omegaFehler, TScanwert& v) {
   constexpr long double KLEIN = std::numeric_limits<double>::min();
   constexpr long double GROSS = std::numeric_limits<double>::max() / 4;
   long double betrag = log10K, phase = phase0;
@@ -187,7 +244,8 @@ bool ScanwertDoppelt(const TScanWurzeln& s, long double log10K, long double phas
         (ax == 0.0L && ay == 0.0L))
       return false;
     const double xd = static_cast<double>(x), yd = static_cast<double>(y);
-    const long double t = std::log10(std::hypot(xd, yd));
+    const double d = std::hypot(xd, yd);
+    const long double t = std::log10(d);
     long double w;
     if (x > 0.0L)
       w = std::atan2(yd, xd);
@@ -199,6 +257,14 @@ bool ScanwertDoppelt(const TScanWurzeln& s, long double log10K, long double phas
     // one of log10 itself; an angle: < 2 units from the inputs and the quotient plus one of atan.
     fb += (std::fabs(t) + 1.0L) * 2.0L * EPS_D;
     fp += 4.0L * EPS_D;
+    if (omegaFehler > 0.0L) {
+      // ω itself off by up to δω = omegaFehler·ω: the distance moves by at most δω, its log10 by
+      // at most δω/(d·ln 10) and the angle by δω/d while d stays above half its value.
+      const long double dw = omegaFehler * omega;
+      if (!(d > 2.0L * dw)) return false;
+      fb += 2.0L * dw / d;
+      fp += 2.0L * dw / d;
+    }
     if (s.vorzeichen[i] > 0) {
       betrag += t;
       phase += w;
@@ -243,9 +309,10 @@ TLogFrequenzgang FrequenzgangUnwrapped(const TWurzelform& g, long double omega) 
 
 TReserven StabilitaetsReserven(const TWurzelform& g) {
   TReserven r;
-  const std::vector<long double> w = Abtastpunkte(g);
-  r.omegaMin = w.front();
-  r.omegaMax = w.back();
+  TAbtastung w = Abtastpunkte(g);
+  const int punkte = static_cast<int>(w.w.size());
+  r.omegaMin = w.Genau(0);
+  r.omegaMax = w.Genau(punkte - 1);
   if (g.K_Z == 0.0L || g.K_N == 0.0L || !std::isfinite(g.K_Z / g.K_N)) return r;
 
   TScanWurzeln s;
@@ -260,16 +327,16 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
   nimm(g.pole, -1);
   const long double log10K = std::log10(std::fabs(g.K_Z / g.K_N));
   const long double phase0 = g.K_Z / g.K_N < 0.0L ? PI : 0.0L;
-  std::vector<long double> betrag(w.size()), phase(w.size());
-  for (std::size_t i = 0; i < w.size(); ++i) {
+  std::vector<long double> betrag(punkte), phase(punkte);
+  for (int i = 0; i < punkte; ++i) {
     TScanwert v;
-    if (ScanwertDoppelt(s, log10K, phase0, w[i], v) &&
+    if (ScanwertDoppelt(s, log10K, phase0, w.w[i], w.gitter[i] >= 0 ? GITTER_FEHLER : 0.0L, v) &&
         std::fabs(v.betrag) > KONSTANT_EINS_LOG10 + SCAN_ZWEIFEL * v.betragFehler &&
         Stufenabstand(v.phaseGrad) > SCAN_ZWEIFEL * v.phaseFehler) {
       betrag[i] = v.betrag;
       phase[i] = v.phaseGrad;
     } else {
-      const TLogFrequenzgang f = FrequenzgangUnwrapped(g, w[i]);
+      const TLogFrequenzgang f = FrequenzgangUnwrapped(g, w.Genau(i));
       betrag[i] = f.log10Betrag;
       phase[i] = f.phaseGrad;
     }
@@ -313,8 +380,8 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
     const long double kMax = std::ceil((pMax + 180.0L) / 360.0L);
     for (long double m = kMin; m <= kMax; m += 1.0L) {
       const long double stufe = 360.0L * m - 180.0L;
-      std::vector<long double> v(w.size());
-      for (std::size_t i = 0; i < w.size(); ++i) v[i] = phase[i] - stufe;
+      std::vector<long double> v(punkte);
+      for (int i = 0; i < punkte; ++i) v[i] = phase[i] - stufe;
       for (long double omega : Nullstellen(
                w, v, [&](long double x) { return PhaseGrad(g, x) - stufe; }, 1e-4L)) {
         TDurchtritt d = durchtritt(omega);

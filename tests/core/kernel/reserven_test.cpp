@@ -425,22 +425,8 @@ TEST(Reserven, GleichDerLongDoubleAbtastung) {
     }
   };
   int faelle = 0, durchtritte = 0;
-  for (int fall = 0; fall < 400; ++fall) {
-    std::vector<C> z, p;
-    const int art = static_cast<int>(gleich(zufall) * 4);
-    long double K = logGleich(1e-4L, 1e4L) * (gleich(zufall) < 0.2L ? -1 : 1);
-    if (art == 3) {
-      // all-pass: every zero the mirror of a pole, |G| = 1 at every ω
-      wurzeln(p, 1 + static_cast<int>(gleich(zufall) * 8), 0);
-      for (const C& q : p) z.push_back(-std::conj(q));
-      K = gleich(zufall) < 0.5L ? 1.0L : -1.0L;
-    } else {
-      wurzeln(z, static_cast<int>(gleich(zufall) * 6), art);
-      wurzeln(p, 1 + static_cast<int>(gleich(zufall) * 12), art);
-    }
-    const TWurzelform g = Form(K, z, p);
+  auto vergleiche = [&](const TWurzelform& g) {
     const TReserven a = vorher::Reserven(g), b = StabilitaetsReserven(g);
-    SCOPED_TRACE("Fall " + std::to_string(fall));
     ++faelle;
     durchtritte += static_cast<int>(a.amplitudendurchtritte.size() + a.phasendurchtritte.size());
     EXPECT_EQ(b.betragKonstantEins, a.betragKonstantEins);
@@ -463,7 +449,35 @@ TEST(Reserven, GleichDerLongDoubleAbtastung) {
     EXPECT_EQ(b.amplitudenreserveDb, a.amplitudenreserveDb);
     EXPECT_EQ(b.totzeitreserveEndlich, a.totzeitreserveEndlich);
     EXPECT_EQ(b.totzeitreserve, a.totzeitreserve);
+  };
+  for (int fall = 0; fall < 400; ++fall) {
+    std::vector<C> z, p;
+    const int art = static_cast<int>(gleich(zufall) * 4);
+    long double K = logGleich(1e-4L, 1e4L) * (gleich(zufall) < 0.2L ? -1 : 1);
+    if (art == 3) {
+      // all-pass: every zero the mirror of a pole, |G| = 1 at every ω
+      wurzeln(p, 1 + static_cast<int>(gleich(zufall) * 8), 0);
+      for (const C& q : p) z.push_back(-std::conj(q));
+      K = gleich(zufall) < 0.5L ? 1.0L : -1.0L;
+    } else {
+      wurzeln(z, static_cast<int>(gleich(zufall) * 6), art);
+      wurzeln(p, 1 + static_cast<int>(gleich(zufall) * 12), art);
+    }
+    SCOPED_TRACE("Fall " + std::to_string(fall));
+    vergleiche(Form(K, z, p));
   }
+  // A lightly damped pair, and one on the axis, exactly on a scan point of a loop whose scan
+  // range they leave as it was (the mirrored zeros keep the gain and the root magnitudes).
+  const TWurzelform basis = Form(3.0L, {-0.5L}, {0, -0.01L, -2, C(-0.3L, 4), C(-0.3L, -4), -400});
+  const std::vector<long double> w = vorher::Abtastpunkte(basis);
+  for (std::size_t k : {w.size() / 7, w.size() / 3, w.size() / 2, w.size() * 3 / 5})
+    for (long double zeta : {0.0L, 1e-9L, 1e-4L}) {
+      SCOPED_TRACE("Abtastpunkt " + std::to_string(k) + " zeta " + std::to_string(zeta));
+      const C pol(-zeta * w[k], w[k]);
+      std::vector<C> z = {-0.5L, -std::conj(pol), -pol};
+      std::vector<C> p = {0, -0.01L, -2, C(-0.3L, 4), C(-0.3L, -4), -400, pol, std::conj(pol)};
+      vergleiche(Form(3.0L, z, p));
+    }
   // The cases must hold crossovers to compare, not only empty lists.
   EXPECT_GT(durchtritte, faelle);
 }
