@@ -221,9 +221,24 @@ constexpr long double SCAN_ZWEIFEL = 1e3L;
 
 struct TScanWurzeln {
   int n = 0;
-  std::array<long double, 2 * PB_MAXWURZELN> x{}, im{};  // x = −Re r
-  std::array<int, 2 * PB_MAXWURZELN> vorzeichen{};       // +1 zero, −1 pole
+  bool doppelt = true;  // every root's real part fits double's range of the scan
+  std::array<double, 2 * PB_MAXWURZELN> x{};        // x = −Re r
+  std::array<long double, 2 * PB_MAXWURZELN> im{};  // Im r
+  std::array<int, 2 * PB_MAXWURZELN> vorzeichen{};  // +1 zero, −1 pole
 };
+
+constexpr double ABSTAND_KLEIN = 1e-150, ABSTAND_GROSS = 1e150;
+
+void Einreihen(TScanWurzeln& s, const TWurzelliste& l, int vorzeichen) {
+  for (int i = 1; i <= l.n; ++i) {
+    const long double x = -l.Re(i);
+    if (x != 0.0L && !(std::fabs(x) >= ABSTAND_KLEIN && std::fabs(x) <= ABSTAND_GROSS))
+      s.doppelt = false;
+    s.x[s.n] = static_cast<double>(x);
+    s.im[s.n] = l.Im(i);
+    s.vorzeichen[s.n++] = vorzeichen;
+  }
+}
 
 struct TScanwert {
   long double betrag, phaseGrad;          // log10|G|, unwrapped phase in degrees
@@ -231,52 +246,52 @@ struct TScanwert {
 };
 
 // False where double cannot stand in for long double at this ω (known to omegaFehler relative).
+// The magnitude is one logarithm of the product of the squared distances (long double holds the
+// product's range); the angles are summed in double.
 bool ScanwertDoppelt(const TScanWurzeln& s, long double log10K, long double phase0,
                      long double omega, long double omegaFehler, TScanwert& v) {
-  constexpr long double KLEIN = std::numeric_limits<double>::min();
-  constexpr long double GROSS = std::numeric_limits<double>::max() / 4;
-  long double betrag = log10K, phase = phase0;
-  long double fb = 0.0L, fp = 0.0L;
+  constexpr long double PRODUKT_GRENZE = 1e4800L;
+  constexpr double PI_D = std::numbers::pi;
+  if (!s.doppelt) return false;
+  const double dw = static_cast<double>(omegaFehler * omega);
+  long double produkt = 1.0L;
+  double phase = 0.0, fp = 0.0, kehrsumme = 0.0;
   for (int i = 0; i < s.n; ++i) {
-    const long double x = s.x[i], y = omega - s.im[i];
-    const long double ax = std::fabs(x), ay = std::fabs(y);
-    if ((ax != 0.0L && ax < KLEIN) || (ay != 0.0L && ay < KLEIN) || ax > GROSS || ay > GROSS ||
-        (ax == 0.0L && ay == 0.0L))
-      return false;
-    const double xd = static_cast<double>(x), yd = static_cast<double>(y);
-    const double d = std::hypot(xd, yd);
-    const long double t = std::log10(d);
-    long double w;
-    if (x > 0.0L)
-      w = std::atan2(yd, xd);
-    else if (x < 0.0L)
-      w = PI - static_cast<long double>(std::atan(yd / -xd));
+    const double x = s.x[i], y = static_cast<double>(omega - s.im[i]);
+    const double q = x * x + y * y;
+    if (!(q >= ABSTAND_KLEIN * ABSTAND_KLEIN && q <= ABSTAND_GROSS * ABSTAND_GROSS)) return false;
+    double w;
+    if (x > 0.0)
+      w = std::atan2(y, x);
+    else if (x < 0.0)
+      w = PI_D - std::atan(y / -x);
     else
-      w = y > 0.0L ? PI / 2.0L : -PI / 2.0L;  // exact as in long double
-    // log10 of a distance rounded in its inputs and by hypot: < 2 units of the last place plus
-    // one of log10 itself; an angle: < 2 units from the inputs and the quotient plus one of atan.
-    fb += (std::fabs(t) + 1.0L) * 2.0L * EPS_D;
-    fp += 4.0L * EPS_D;
-    if (omegaFehler > 0.0L) {
-      // ω itself off by up to δω = omegaFehler·ω: the distance moves by at most δω, its log10 by
-      // at most δω/(d·ln 10) and the angle by δω/d while d stays above half its value.
-      const long double dw = omegaFehler * omega;
-      if (!(d > 2.0L * dw)) return false;
-      fb += 2.0L * dw / d;
-      fp += 2.0L * dw / d;
-    }
+      w = y > 0.0 ? PI_D / 2.0 : -PI_D / 2.0;
     if (s.vorzeichen[i] > 0) {
-      betrag += t;
+      produkt *= q;
       phase += w;
     } else {
-      betrag -= t;
+      produkt /= q;
       phase -= w;
     }
+    if (!(produkt < PRODUKT_GRENZE && produkt > 1.0L / PRODUKT_GRENZE)) return false;
+    // An angle: < 2 units of the last place from the inputs and the quotient, one of atan, one
+    // of π in double, one of the sum.
+    fp += 4.0 * EPS_D + std::fabs(phase) * EPS_D;
+    if (dw > 0.0) {
+      // ω itself off by up to δω: the distance d moves by at most δω, its log10 by at most
+      // δω/(d·ln 10) and the angle by δω/d while d stays above half its value.
+      const double d = std::sqrt(q);
+      if (!(d > 2.0 * dw)) return false;
+      kehrsumme += 2.0 / d;
+    }
   }
-  v.betrag = betrag;
-  v.phaseGrad = phase * GRAD;
-  v.betragFehler = fb;
-  v.phaseFehler = fp * GRAD;
+  v.betrag = log10K + 0.5L * std::log10(produkt);
+  v.phaseGrad = (phase0 + phase) * GRAD;
+  // A squared distance from inputs rounded to double: < 4 units of the last place, so each
+  // factor's log10 is off by < 2 units; the long double product and its logarithm add little.
+  v.betragFehler = s.n * 2.0L * EPS_D + (std::fabs(v.betrag) + 1.0L) * 1e-18L + kehrsumme * dw;
+  v.phaseFehler = (static_cast<long double>(fp) + kehrsumme * dw) * GRAD;
   return std::isfinite(v.betrag) && std::isfinite(v.phaseGrad);
 }
 
@@ -316,15 +331,8 @@ TReserven StabilitaetsReserven(const TWurzelform& g) {
   if (g.K_Z == 0.0L || g.K_N == 0.0L || !std::isfinite(g.K_Z / g.K_N)) return r;
 
   TScanWurzeln s;
-  auto nimm = [&s](const TWurzelliste& l, int vorzeichen) {
-    for (int i = 1; i <= l.n; ++i) {
-      s.x[s.n] = -l.Re(i);
-      s.im[s.n] = l.Im(i);
-      s.vorzeichen[s.n++] = vorzeichen;
-    }
-  };
-  nimm(g.nullstellen, 1);
-  nimm(g.pole, -1);
+  Einreihen(s, g.nullstellen, 1);
+  Einreihen(s, g.pole, -1);
   const long double log10K = std::log10(std::fabs(g.K_Z / g.K_N));
   const long double phase0 = g.K_Z / g.K_N < 0.0L ? PI : 0.0L;
   std::vector<long double> betrag(punkte), phase(punkte);
