@@ -83,6 +83,9 @@ void BM_Entwurf_Schieber200_Grad12(benchmark::State& state) {
   state.counters["schlechteste_ms"] = zeiten.back();
   state.counters["cpu_median_ms"] = rechenzeiten[rechenzeiten.size() / 2];
   state.counters["cpu_schlechteste_ms"] = rechenzeiten.back();
+  // Updates that took the locus part from the last draw (per walk of 200).
+  state.counters["ort_wiederverwendet"] =
+      static_cast<double>(f.ortPuffer().wiederverwendet) / static_cast<double>(state.iterations());
   if (!f.rechner().ergebnis().ok) state.SkipWithError(f.rechner().ergebnis().fehler.c_str());
 }
 BENCHMARK(BM_Entwurf_Schieber200_Grad12)->Unit(benchmark::kMillisecond)->Iterations(3);

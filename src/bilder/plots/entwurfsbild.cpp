@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "bilder/plots/bode.h"
@@ -124,12 +125,53 @@ void Polmarke(Leinwand& lw, const TFarbschema& f, const TPixel& p) {
   lw.pinsel.stil = PinselStil::Leer;
 }
 
+// The locus part: cleared as a whole before it is drawn.
+const QRect ORT_TEIL(0, 20, 515, 320);
+
+bool GleicherBereich(const TWertebereich& a, const TWertebereich& b) {
+  return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
+}
+
+// Copies `teil` into `bild` with its top left corner at `ecke` (both images of the canvas's
+// format, `teil` inside `bild`).
+void BildEinsetzen(QImage& bild, const QImage& teil, QPoint ecke) {
+  const qsizetype zeile = static_cast<qsizetype>(teil.width()) * (bild.depth() / 8);
+  for (int y = 0; y < teil.height(); ++y)
+    std::memcpy(bild.scanLine(ecke.y() + y) + static_cast<qsizetype>(ecke.x()) * (bild.depth() / 8),
+                teil.constScanLine(y), static_cast<std::size_t>(zeile));
+}
+
+void OrtsMarkenUndLegende(Leinwand& lw, const TFarbschema& f, const TWurzelort& o,
+                          const TWertebereich& b, const std::vector<TKomplex>& pole);
+
 }  // namespace
 
-void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r) {
+void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r,
+                        TOrtsPuffer* puffer) {
   const TPlotRahmen& F = ENTWURF_ORTFELD;
-  Teilflaeche(lw, f, 0, 20, 515, 340);
   const TWurzelort& o = r.ort();
+  const TNullstellenErgebnis& g = r.ergebnis().stabilitaet.geschlossen;
+  std::vector<TKomplex> pole;
+  if (r.ergebnis().stabilitaet.ok)
+    for (int i = 1; i <= g.Gefunden; ++i) pole.emplace_back(g.Re[i], g.Im[i]);
+  const bool fehler = !r.ortFehler().empty() && pole.empty();
+  long double raster = 1.0L;
+  const TWertebereich b = fehler ? TWertebereich{} : OrtsBereich(o, pole, raster);
+  if (puffer && !fehler && puffer->gueltig && puffer->stand == r.ortStand() &&
+      GleicherBereich(puffer->bereich, b) && puffer->raster == raster) {
+    Teilflaeche(lw, f, ORT_TEIL.left(), ORT_TEIL.top(), ORT_TEIL.right() + 1,
+                ORT_TEIL.bottom() + 1);
+    BildEinsetzen(lw.Bild(), puffer->bild, ORT_TEIL.topLeft());
+    lw.stift = puffer->stift;
+    lw.pinsel = puffer->pinsel;
+    lw.schrift = puffer->schrift;
+    lw.MoveTo(puffer->stiftX, puffer->stiftY);
+    ++puffer->wiederverwendet;
+    OrtsMarkenUndLegende(lw, f, o, b, pole);
+    return;
+  }
+  if (puffer) puffer->Leeren();
+  Teilflaeche(lw, f, ORT_TEIL.left(), ORT_TEIL.top(), ORT_TEIL.right() + 1, ORT_TEIL.bottom() + 1);
   std::string kopf = "WURZELORT";
   if (o.parameterOrt)
     kopf += "  ÜBER  " + SchieberName(r.entwurf(), r.ortSchieber()) + "  VON " +
@@ -139,17 +181,11 @@ void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechne
   Ueberschrift(lw, f, 5, 22, kopf);
   Feldrahmen(lw, f, F);
 
-  const TNullstellenErgebnis& g = r.ergebnis().stabilitaet.geschlossen;
-  std::vector<TKomplex> pole;
-  if (r.ergebnis().stabilitaet.ok)
-    for (int i = 1; i <= g.Gefunden; ++i) pole.emplace_back(g.Re[i], g.Im[i]);
-  if (!r.ortFehler().empty() && pole.empty()) {
+  if (fehler) {
     Schrift(lw, Rot(f));
     lw.TextOut(F.Links + 8, F.Oben + 20, r.ortFehler());
     return;
   }
-  long double raster = 1.0L;
-  const TWertebereich b = OrtsBereich(o, pole, raster);
   OrtsGitter(lw, f, b, raster);
 
   // The branches, thin (a branch has hundreds of points), in their colours.
@@ -195,6 +231,26 @@ void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechne
     lw.Ellipse(p.x - 4, p.y - 4, p.x + 5, p.y + 5);
     lw.TextOut(p.x + 6, p.y - 15, name + " KRIT = " + EntwurfsZahl(pkt.wert));
   }
+  if (puffer) {
+    puffer->gueltig = true;
+    puffer->stand = r.ortStand();
+    puffer->bereich = b;
+    puffer->raster = raster;
+    puffer->bild = lw.Bild().copy(ORT_TEIL);
+    puffer->stift = lw.stift;
+    puffer->pinsel = lw.pinsel;
+    puffer->schrift = lw.schrift;
+    puffer->stiftX = lw.StiftX();
+    puffer->stiftY = lw.StiftY();
+  }
+  OrtsMarkenUndLegende(lw, f, o, b, pole);
+}
+
+namespace {
+
+void OrtsMarkenUndLegende(Leinwand& lw, const TFarbschema& f, const TWurzelort& o,
+                          const TWertebereich& b, const std::vector<TKomplex>& pole) {
+  const TPlotRahmen& F = ENTWURF_ORTFELD;
   for (const TKomplex& s : pole) Polmarke(lw, f, Abbilden(F, b, s.real(), s.imag()));
 
   // Legend under the field.
@@ -211,6 +267,8 @@ void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& f, const Entwurfsrechne
   lw.Ellipse(F.Links + 380, y + 3, F.Links + 389, y + 12);
   lw.TextOut(F.Links + 393, y, "j-ACHSE");
 }
+
+}  // namespace
 
 void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& f, const TEntwurfsErgebnis& e) {
   Teilflaeche(lw, f, 515, 20, 1024, 340);
@@ -468,7 +526,7 @@ void ZeichneEntwurfsStatus(Leinwand& lw, const TFarbschema& f, const std::string
 }
 
 void ZeichneEntwurf(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r,
-                    const std::string& status, bool bereiche) {
+                    const std::string& status, bool bereiche, TOrtsPuffer* puffer) {
   lw.KeinClip();
   lw.Leeren(f.hintergrund);
   lw.stift = LStift{};
@@ -482,7 +540,7 @@ void ZeichneEntwurf(Leinwand& lw, const TFarbschema& f, const Entwurfsrechner& r
              "E N T W U R F   :   G(s) MIT SCHIEBERN,  GESCHLOSSENER KREIS  " +
                  KreisFormel(Kreisverhalten::Fuehrung));
   lw.schrift.fett = false;
-  ZeichneEntwurfsOrt(lw, f, r);
+  ZeichneEntwurfsOrt(lw, f, r, puffer);
   ZeichneEntwurfsBode(lw, f, r.ergebnis());
   ZeichneEntwurfsSprung(lw, f, r.ergebnis());
   ZeichneEntwurfsWerte(lw, f, r.ergebnis());

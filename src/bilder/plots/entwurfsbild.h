@@ -13,6 +13,7 @@
 // Below them (from ENTWURF_STEUERUNG_OBEN) the window puts its sliders; the canvas draws their
 // labels and values and the status line at the bottom.
 
+#include <QImage>
 #include <string>
 
 #include "bilder/leinwand/leinwand.h"
@@ -31,13 +32,37 @@ inline constexpr int ENTWURF_STEUERUNG_OBEN = 590;  // first slider row
 inline constexpr int ENTWURF_ZEILENABSTAND = 32;    // slider rows
 inline constexpr int ENTWURF_STATUS_OBEN = 712;     // status line
 
+// The locus part as drawn before the current pole marks go on it: while a slider moves, the
+// locus stays and so, as long as the poles stay inside its section, do these pixels. The
+// window keeps one between draws; a draw with it copies the pixels back instead of drawing the
+// branches again, and the picture is the same as that of a draw without it. Drawn with other
+// colours, clear it (Leeren).
+struct TOrtsPuffer {
+  bool gueltig = false;
+  unsigned long stand = 0;  // Entwurfsrechner::ortStand() of the locus drawn
+  TWertebereich bereich;
+  long double raster = 0.0L;
+  QImage bild;  // the part's rectangle
+  // The drawing state at that point, as the rest of the part finds it.
+  LStift stift;
+  LPinsel pinsel;
+  LSchrift schrift;
+  int stiftX = 0, stiftY = 0;
+  int wiederverwendet = 0;  // draws that took the pixels from here
+
+  void Leeren() { gueltig = false; }
+};
+
 // The whole view for the design as it stands, with `status` in the status line. `bereiche`: the
 // slider rows say their ranges in words (a picture without the window's controls over it).
+// `puffer`: see TOrtsPuffer.
 void ZeichneEntwurf(Leinwand& lw, const TFarbschema& farben, const Entwurfsrechner& r,
-                    const std::string& status, bool bereiche = false);
+                    const std::string& status, bool bereiche = false,
+                    TOrtsPuffer* puffer = nullptr);
 
 // The four parts alone (what a slider movement redraws).
-void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& farben, const Entwurfsrechner& r);
+void ZeichneEntwurfsOrt(Leinwand& lw, const TFarbschema& farben, const Entwurfsrechner& r,
+                        TOrtsPuffer* puffer = nullptr);
 void ZeichneEntwurfsBode(Leinwand& lw, const TFarbschema& farben, const TEntwurfsErgebnis& e);
 void ZeichneEntwurfsSprung(Leinwand& lw, const TFarbschema& farben, const TEntwurfsErgebnis& e);
 void ZeichneEntwurfsWerte(Leinwand& lw, const TFarbschema& farben, const TEntwurfsErgebnis& e);

@@ -1,6 +1,7 @@
 #include "core/ablauf/entwurf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -357,6 +358,8 @@ void Entwurfsrechner::Greifen(int i) {
     for (int j = 1; j <= ENTWURF_SCHIEBER; ++j)
       if (e_.schieber(j).aktiv && e_.schieber(j).block == K_BLOCK) ortSchieber_ = j;
   ortFehler_.clear();
+  static std::atomic<unsigned long> staende{0};
+  ortStand_ = ++staende;
   MeldungsProtokoll m;
   Zufall zufall;
   zufall.Saat(RECHNUNG_SAAT);

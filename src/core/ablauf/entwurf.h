@@ -145,6 +145,9 @@ class Entwurfsrechner {
   const std::string& ortFehler() const { return ortFehler_; }
   // The slider whose parameter the locus runs over (0: the gain locus without a slider).
   int ortSchieber() const { return ortSchieber_; }
+  // Changes whenever the locus is computed anew, unique over all designs of the program run: a
+  // picture of the locus kept between draws is good as long as this stays.
+  unsigned long ortStand() const { return ortStand_; }
 
   // Takes slider i in hand: the locus over its parameter (over K for K or i = 0).
   void Greifen(int i);
@@ -160,6 +163,7 @@ class Entwurfsrechner {
   TWurzelort ort_;
   std::string ortFehler_;
   int ortSchieber_ = -1;
+  unsigned long ortStand_ = 0;
 };
 
 }  // namespace korvane

@@ -96,6 +96,7 @@ void Entwurfsfenster::BaueZeile(int i) {
 
 void Entwurfsfenster::Oeffnen() {
   farben_ = Farbschema(s_.HellerGrund, s_.Farbanzeige);
+  ortPuffer_.Leeren();
   rechner_ = std::make_unique<Entwurfsrechner>(s_.ds);
   for (int i = 1; i <= ENTWURF_SCHIEBER; ++i) ZeigeZeile(i);
   {
@@ -283,7 +284,9 @@ void Entwurfsfenster::SchieberBewegt(int i, int stufe) {
 }
 
 void Entwurfsfenster::Zeichnen() {
-  ZeichneEntwurf(leinwand(), farben_, *rechner_, status_);
+  // The locus part from the last draw while the locus and its section stay: only the pole marks
+  // are drawn on it anew.
+  ZeichneEntwurf(leinwand(), farben_, *rechner_, status_, false, &ortPuffer_);
   // Only what changes: the four parts, the values beside the sliders and the status line; the
   // controls over the canvas stay as they are.
   update(QRect(0, 0, Leinwand::kBreite, ENTWURF_STEUERUNG_OBEN));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bilder/plots/entwurfsbild.h"
 #include "core/ablauf/entwurf.h"
 #include "core/model/farbschema.h"
 #include "fenster/basis/festfenster.h"
@@ -47,6 +48,7 @@ class Entwurfsfenster : public Festfenster {
   const Entwurfsrechner& rechner() const { return *rechner_; }
   const std::string& Statustext() const { return status_; }
   QSlider* Schieber(int i) const { return zeilen_[i - 1].schieber; }
+  const TOrtsPuffer& ortPuffer() const { return ortPuffer_; }
 
  signals:
   // ÜBERNEHMEN wrote the values into the data set.
@@ -85,7 +87,8 @@ class Entwurfsfenster : public Festfenster {
   QPushButton* uebernehmen_ = nullptr;
   QPushButton* verwerfen_ = nullptr;
   std::string status_;
-  bool sperre_ = false;  // controls being filled: their signals change nothing
+  TOrtsPuffer ortPuffer_;  // the locus part between draws
+  bool sperre_ = false;    // controls being filled: their signals change nothing
 };
 
 }  // namespace korvane

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../../cli/cli_lauf.h"
+#include "bilder/plots/entwurfsbild.h"
 #include "core/ablauf/sitzung.h"
 #include "core/datei/datensatzdatei.h"
 #include "core/model/katalog.h"
@@ -250,6 +251,43 @@ TEST_F(Entwurfsfenster_, BindungenDieNichtGehen) {
   EXPECT_NE(f->Statustext().find("LOGARITHMISCHER"), std::string::npos) << f->Statustext();
   EXPECT_EQ(min->text(),
             QString::fromStdString(EntwurfsZahl(f->rechner().entwurf().schieber(2).min)));
+}
+
+// While a slider moves, the window draws the locus part once and then only puts the pole marks
+// on its kept pixels: after every movement the window's pixels are those of the whole view drawn
+// afresh for the same values. Over K (the gain locus) and over a block parameter (its own
+// locus), and the locus taken anew between the two.
+TEST_F(Entwurfsfenster_, SchieberBildWieNeuGezeichnet) {
+  const TFarbschema farben = Farbschema(s.HellerGrund, s.Farbanzeige);
+  auto gleichWieNeu = [&](const char* was) {
+    Leinwand neu;
+    ZeichneEntwurf(neu, farben, f->rechner(), f->Statustext());
+    const QImage& ist = f->leinwand().Bild();
+    ASSERT_EQ(ist.size(), neu.Bild().size());
+    int abweichend = 0;
+    for (int y = 0; y < ist.height(); ++y)
+      for (int x = 0; x < ist.width(); ++x) abweichend += ist.pixel(x, y) != neu.Bild().pixel(x, y);
+    EXPECT_EQ(abweichend, 0) << was;
+  };
+  for (int stufe : {0, 1, 2, 137, 500, 501, 812, 999, 1000, 400}) {
+    f->Schieber(1)->setValue(stufe);
+    gleichWieNeu(("K, Stufe " + std::to_string(stufe)).c_str());
+  }
+  const int ueberK = f->ortPuffer().wiederverwendet;
+  EXPECT_GT(ueberK, 0);
+
+  Binde(2, 1, 2);  // Tn of the PI block: the locus over Tn
+  gleichWieNeu("neue Bindung");
+  for (int stufe : {0, 10, 11, 300, 650, 1000, 20}) {
+    f->Schieber(2)->setValue(stufe);
+    gleichWieNeu(("Tn, Stufe " + std::to_string(stufe)).c_str());
+  }
+  EXPECT_GT(f->ortPuffer().wiederverwendet, ueberK);
+  // Back to K: its locus again, drawn anew at the first movement.
+  f->Schieber(1)->setValue(3);
+  gleichWieNeu("wieder K");
+  f->Schieber(1)->setValue(4);
+  gleichWieNeu("wieder K, weiter");
 }
 
 }  // namespace
