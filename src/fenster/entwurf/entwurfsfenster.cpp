@@ -39,6 +39,10 @@ Entwurfsfenster::Entwurfsfenster(Sitzung& sitzung, Meldungen& meldungen, QWidget
   setObjectName("Entwurfsfenster");
   setFixedSize(Leinwand::kBreite, Leinwand::kHoehe);
   setFont(SchriftFuer("Arial", 12));
+  // This canvas only ever becomes the window's pixels (the view is saved through korvane-cli),
+  // and while a slider moves the locus part is copied back as pixels: a trace kept for a vector
+  // replay would miss those lines, so none is kept.
+  leinwand().SpurAn(false);
   for (int i = 1; i <= ENTWURF_SCHIEBER; ++i) BaueZeile(i);
   uebernehmen_ = new QPushButton(QString::fromUtf8("ÜBERNEHMEN"), this);
   uebernehmen_->setObjectName("B_Uebernehmen");
