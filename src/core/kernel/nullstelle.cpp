@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 
 #include "core/plattform/meldungen.h"
@@ -228,6 +229,67 @@ struct Suche {
   }
 };
 
+// Start of Newton's iteration on a rest of degree 3 or 4 (before its rescaling): there the root
+// the iteration from the fixed start reaches is not known in advance, so that iteration is
+// followed in extended arithmetic on the rest rescaled as below. Its path and the 72-digit one
+// part by the roundings of each step, carried on by the factor |N'(z)| = |F F''| / |F'|^2 of
+// the Newton map; while their bound stays below 1e-8 the two paths end at the same root. It
+// returns false, and the rest is iterated from the fixed start in the kernel's arithmetic, where
+// that bound is exceeded, where |F'|^2 comes below 1e-16 (a critical point on the way, or a root
+// close enough to another for the multiplicity test to have a say), or after 100 steps.
+bool NaheStartVerfolgt(const TPolynom& c, int n, long double x0, long double y0, TMPZahl& X,
+                       TMPZahl& Y) {
+  using Komplex = std::complex<long double>;
+  const long double a = MP_NACH_EXTENDED(c[n]), c0 = MP_NACH_EXTENDED(c[0]);
+  if (!std::isfinite(a) || a == 0.0L || !std::isfinite(c0) || c0 == 0.0L) return false;
+  const long double r = std::pow(std::fabs(c0 / a), 1.0L / static_cast<long double>(n));
+  if (!(r > 1e-3000L && r < 1e3000L)) return false;
+  std::array<long double, 5> k{};
+  for (int i = 0; i <= n; ++i) {
+    k[i] = MP_NACH_EXTENDED(c[i]) / a / std::pow(r, static_cast<long double>(n - i));
+    if (!std::isfinite(k[i])) return false;
+  }
+  Komplex z(x0, y0);
+  long double abweichung = 1e-18L;  // the two starts differ in the 19th digit
+  bool fertig = false;
+  for (int schritt = 0;; ++schritt) {
+    Komplex F = k[n], F1 = 0.0L, F2 = 0.0L;
+    long double summe = std::fabs(k[n]);
+    const long double betrag = std::abs(z);
+    for (int i = n - 1; i >= 0; --i) {
+      F2 = F2 * z + F1;
+      F1 = F1 * z + F;
+      F = F * z + k[i];
+      summe = summe * betrag + std::fabs(k[i]);
+    }
+    const long double F1quadrat = std::norm(F1);
+    if (!(F1quadrat > 1e-16L)) return false;
+    // |F| with its rounding, times |F''| / |F'|^2: the Newton map's factor of contraction.
+    const long double kontraktion =
+        (std::abs(F) + 1e-18L * summe) * 2.0L * std::abs(F2) / F1quadrat;
+    if (fertig) {
+      // The last point: a simple root lies within |F| / |F'| of it, where F' differs from its
+      // value here by less than 1e-6 (Kantorovich), and no other.
+      if (!(kontraktion <= 1e-6L)) return false;
+      break;
+    }
+    if (schritt >= 100) return false;
+    const Komplex dz = F / F1;
+    // Both paths round this step by a few units of the 19th digit of z and of the Horner sum.
+    abweichung = abweichung * kontraktion + 1e-18L * (betrag + 8.0L * summe / std::sqrt(F1quadrat));
+    if (!(abweichung < 1e-8L)) return false;
+    z -= dz;
+    if (!(std::abs(z) < 1e10L)) return false;
+    fertig = std::abs(dz) <= 1e-17L * std::abs(z);
+  }
+  // A real root comes with an imaginary part at the level of the roundings.
+  const long double re = z.real() * r;
+  const long double im = std::fabs(z.imag()) <= 1e-15L * std::abs(z) ? 0.0L : z.imag() * r;
+  X = MP_AUS_EXTENDED(re);
+  Y = MP_AUS_EXTENDED(im);
+  return true;
+}
+
 // Start of Newton's iteration on a rest of degree 1 or 2 (before its rescaling): the root the
 // iteration from the fixed start (-0.707, 0.705) on the rescaled rest converges to, found in
 // extended arithmetic. For a quadratic that root is known in advance: the iteration never leaves
@@ -237,6 +299,7 @@ struct Suche {
 // 1e-2 of each other (relative), where the multiplicity test may have a say, it returns false,
 // and the rest is rescaled and iterated from the fixed start.
 bool NaheStart(const TPolynom& c, int n, const long double x0, TMPZahl& X, TMPZahl& Y) {
+  if (n == 3 || n == 4) return NaheStartVerfolgt(c, n, x0, Y0_EXTENDED, X, Y);
   if (n < 1 || n > 2) return false;
   // Far inside the kernel's range, where the extended values convert both ways.
   auto darstellbar = [](long double v) {

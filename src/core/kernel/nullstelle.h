@@ -6,9 +6,11 @@
 // Method: make the polynomial monic, split off roots at 0, then repeatedly
 // rescale the rest so that |c[0]| = 1, find one root by Newton's iteration on
 // the (m-1)-th derivative (m = detected multiplicity, at most 5) and deflate by
-// the linear or quadratic factor m times. Once the rest is linear or quadratic
-// with clearly distinct roots, the iteration starts at the root it would reach
-// from the fixed start, found in extended arithmetic, and takes two steps.
+// the linear or quadratic factor m times. Once the rest is of degree 4 or less
+// and the root the iteration would reach from the fixed start is found in
+// extended arithmetic beyond doubt (a quadratic's clearly distinct roots, or the
+// iteration followed with a bound on its roundings), the iteration starts there
+// and takes two steps.
 // Finally every root is polished by Newton steps on the input polynomial and
 // checked there (its backward error against NULLSTELLEN_RUECKWAERTSFEHLER), and
 // the roots with their multiplicities are multiplied out and compared with the
@@ -133,7 +135,7 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen&
 TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
                                             Meldungen& meldungen);
 // The search with every iteration from the fixed start, also where MP_NULLSTELLE starts a
-// rescaled polynomial of degree 1 or 2 at its root found in extended arithmetic. The roots agree
+// rest of degree 1 to 4 at its root found in extended arithmetic. The roots agree
 // to the kernel's accuracy, the failures and their reasons are the same. For tests and
 // benchmarks.
 TNullstellenErgebnis MP_NULLSTELLE_FESTER_START(const TPolynom& c, Zufall& zufall,

@@ -543,7 +543,7 @@ TEST(Nullstelle, GespalteneMehrfachwurzelNebenEinfacher) {
   }
 }
 
-// The start at a root found in extended arithmetic (the rest of degree 1 or 2) against the
+// The start at a root found in extended arithmetic (the rest of degree 1 to 4) against the
 // iteration from the fixed start: over the generator's polynomials and over low degrees as the
 // time responses have them (a few roots at 0, real pairs near the bisector of the start, lightly
 // damped pairs, double and nearly double roots, stiff pairs, scales over many decades) the same
@@ -605,7 +605,7 @@ TEST(Nullstelle, NaherStartGleichFestemStart) {
       case 6:  // linear
         mal(p, {-r, 1});
         break;
-      default: {  // cubic or quartic: the rest after the first roots is quadratic
+      default: {  // cubic or quartic with a pair: the iteration followed in extended arithmetic
         mal(p, {-r, 1});
         mal(p, {zehnHoch(-2, 2), zehnHoch(-3, 1), 1});
         if (gen() % 2) mal(p, {-r * zehnHoch(-2, 2), 1});
