@@ -4,7 +4,7 @@
 // alternately within one run (the ratio benchmark), so that a busy machine slows both alike.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "core/ablauf/rechnung.h"
@@ -48,26 +48,32 @@ void BM_Sprung_Fuehrung(benchmark::State& state) {
 }
 BENCHMARK(BM_Sprung_Fuehrung)->Unit(benchmark::kMicrosecond);
 
+// CPU time of this thread in seconds: on a shared machine the wall clock also counts the time
+// other programs had the processor.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // Closed and open step one after the other in every iteration; the counter "verhaeltnis" is
-// the closed loop's time over the open loop's (the house limit is 1.2).
+// the closed loop's CPU time over the open loop's (the house limit is 1.2).
 void BM_Sprung_Verhaeltnis(benchmark::State& state) {
   auto offen = PidPt2(Kreisverhalten::Offen);
   auto zu = PidPt2(Kreisverhalten::Fuehrung);
   MeldungsProtokoll m;
   const TEingangsbild e = Eingangsbild(Signalart::Sprung, offen->einstellungen);
-  using Uhr = std::chrono::steady_clock;
-  Uhr::duration tOffen{}, tZu{};
+  double tOffen = 0.0, tZu = 0.0;
   for (auto _ : state) {
-    const auto a = Uhr::now();
+    const double a = Rechenzeit();
     benchmark::DoNotOptimize(ZeitRechnung(*offen, e, m));
-    const auto b = Uhr::now();
+    const double b = Rechenzeit();
     benchmark::DoNotOptimize(ZeitRechnung(*zu, e, m));
-    const auto c = Uhr::now();
+    const double c = Rechenzeit();
     tOffen += b - a;
     tZu += c - b;
   }
-  state.counters["verhaeltnis"] =
-      std::chrono::duration<double>(tZu).count() / std::chrono::duration<double>(tOffen).count();
+  state.counters["verhaeltnis"] = tZu / tOffen;
 }
 BENCHMARK(BM_Sprung_Verhaeltnis)->Unit(benchmark::kMicrosecond);
 

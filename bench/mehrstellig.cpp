@@ -180,6 +180,20 @@ void BM_MP_NULLSTELLE_REFERENZ(benchmark::State& state) {
 }
 BENCHMARK(BM_MP_NULLSTELLE_REFERENZ)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
 
+// The same search with every root iterated from the fixed start: the ratio to BM_MP_NULLSTELLE
+// is what the start from extended roots gains once the rest is of degree 4 or less.
+void BM_MP_NULLSTELLE_FESTER_START(benchmark::State& state) {
+  const TPolynom p = Nenner(static_cast<int>(state.range(0)));
+  MeldungsProtokoll m;
+  Zufall z(160548);
+  for (auto _ : state) {
+    TNullstellenErgebnis e = MP_NULLSTELLE_FESTER_START(p, z, m);
+    if (!e.OK) state.SkipWithError("root search failed");
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_MP_NULLSTELLE_FESTER_START)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
+
 // F and F' of the degree-22 denominator at a point near its roots: one fused
 // pass against two clamped passes.
 void BM_Ableitungen(benchmark::State& state) {

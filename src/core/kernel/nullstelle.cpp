@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 
 #include "core/plattform/meldungen.h"
@@ -29,6 +30,8 @@ constexpr TMPZahl EPS_64 = Zehnhoch8(-8);    // convergence
 constexpr TMPZahl EPS_144 = Zehnhoch8(-18);  // convergence of a search for simple roots only
 constexpr TMPZahl MINUS_ZWEI{-1, 0, {2, 0, 0, 0, 0, 0, 0, 0, 0}};
 constexpr long double AUFRAEUMGRENZE = 1e-20L;
+constexpr long double X0_EXTENDED = -0.707L;  // the fixed start
+constexpr long double Y0_EXTENDED = 0.705L;
 
 bool Kleiner(const TMPZahl& a, const TMPZahl& b) {
   return MP_VERGLEICH(a, b) < 0;
@@ -225,6 +228,118 @@ struct Suche {
     return true;
   }
 };
+
+// Start of Newton's iteration on a rest of degree 3 or 4 (before its rescaling): there the root
+// the iteration from the fixed start reaches is not known in advance, so that iteration is
+// followed in extended arithmetic on the rest rescaled as below. Its path and the 72-digit one
+// part by the roundings of each step, carried on by the factor |N'(z)| = |F F''| / |F'|^2 of
+// the Newton map; while their bound stays below 1e-8 the two paths end at the same root. It
+// returns false, and the rest is iterated from the fixed start in the kernel's arithmetic, where
+// that bound is exceeded, where |F'|^2 comes below 1e-16 (a critical point on the way, or a root
+// close enough to another for the multiplicity test to have a say), or after 100 steps.
+bool NaheStartVerfolgt(const TPolynom& c, int n, long double x0, long double y0, TMPZahl& X,
+                       TMPZahl& Y) {
+  using Komplex = std::complex<long double>;
+  const long double a = MP_NACH_EXTENDED(c[n]), c0 = MP_NACH_EXTENDED(c[0]);
+  if (!std::isfinite(a) || a == 0.0L || !std::isfinite(c0) || c0 == 0.0L) return false;
+  const long double r = std::pow(std::fabs(c0 / a), 1.0L / static_cast<long double>(n));
+  if (!(r > 1e-3000L && r < 1e3000L)) return false;
+  std::array<long double, 5> k{};
+  for (int i = 0; i <= n; ++i) {
+    k[i] = MP_NACH_EXTENDED(c[i]) / a / std::pow(r, static_cast<long double>(n - i));
+    if (!std::isfinite(k[i])) return false;
+  }
+  Komplex z(x0, y0);
+  long double abweichung = 1e-18L;  // the two starts differ in the 19th digit
+  bool fertig = false;
+  for (int schritt = 0;; ++schritt) {
+    Komplex F = k[n], F1 = 0.0L, F2 = 0.0L;
+    long double summe = std::fabs(k[n]);
+    const long double betrag = std::abs(z);
+    for (int i = n - 1; i >= 0; --i) {
+      F2 = F2 * z + F1;
+      F1 = F1 * z + F;
+      F = F * z + k[i];
+      summe = summe * betrag + std::fabs(k[i]);
+    }
+    const long double F1quadrat = std::norm(F1);
+    if (!(F1quadrat > 1e-16L)) return false;
+    // |F| with its rounding, times |F''| / |F'|^2: the Newton map's factor of contraction.
+    const long double kontraktion =
+        (std::abs(F) + 1e-18L * summe) * 2.0L * std::abs(F2) / F1quadrat;
+    if (fertig) {
+      // The last point: a simple root lies within |F| / |F'| of it, where F' differs from its
+      // value here by less than 1e-6 (Kantorovich), and no other.
+      if (!(kontraktion <= 1e-6L)) return false;
+      break;
+    }
+    if (schritt >= 100) return false;
+    const Komplex dz = F / F1;
+    // Both paths round this step by a few units of the 19th digit of z and of the Horner sum.
+    abweichung = abweichung * kontraktion + 1e-18L * (betrag + 8.0L * summe / std::sqrt(F1quadrat));
+    if (!(abweichung < 1e-8L)) return false;
+    z -= dz;
+    if (!(std::abs(z) < 1e10L)) return false;
+    fertig = std::abs(dz) <= 1e-17L * std::abs(z);
+  }
+  // A real root comes with an imaginary part at the level of the roundings.
+  const long double re = z.real() * r;
+  const long double im = std::fabs(z.imag()) <= 1e-15L * std::abs(z) ? 0.0L : z.imag() * r;
+  X = MP_AUS_EXTENDED(re);
+  Y = MP_AUS_EXTENDED(im);
+  return true;
+}
+
+// Start of Newton's iteration on a rest of degree 1 or 2 (before its rescaling): the root the
+// iteration from the fixed start (-0.707, 0.705) on the rescaled rest converges to, found in
+// extended arithmetic. For a quadratic that root is known in advance: the iteration never leaves
+// the half-plane of the start bounded by the perpendicular bisector of the two roots (the real
+// axis for a complex pair, whose upper member it finds; the vertical line through their mean for
+// two real roots). Where that is not clear-cut, a start near the bisector or two roots within
+// 1e-2 of each other (relative), where the multiplicity test may have a say, it returns false,
+// and the rest is rescaled and iterated from the fixed start.
+bool NaheStart(const TPolynom& c, int n, const long double x0, TMPZahl& X, TMPZahl& Y) {
+  if (n == 3 || n == 4) return NaheStartVerfolgt(c, n, x0, Y0_EXTENDED, X, Y);
+  if (n < 1 || n > 2) return false;
+  // Far inside the kernel's range, where the extended values convert both ways.
+  auto darstellbar = [](long double v) {
+    return v == 0.0L || (std::fabs(v) > 1e-4000L && std::fabs(v) < 1e4000L);
+  };
+  const long double a = MP_NACH_EXTENDED(c[n]);
+  if (!std::isfinite(a) || a == 0.0L) return false;
+  if (n == 1) {
+    const long double r = -MP_NACH_EXTENDED(c[0]) / a;
+    if (!darstellbar(r)) return false;
+    X = MP_AUS_EXTENDED(r);
+    Y = MP_NULLZAHL;
+    return true;
+  }
+  const long double p = MP_NACH_EXTENDED(c[1]) / a, q = MP_NACH_EXTENDED(c[0]) / a;
+  const long double h = p / 2.0L;
+  // The fixed start on the scale of this rest: the rescaling divides the roots by |q|^(1/2).
+  const long double x0s = x0 * std::sqrt(std::fabs(q));
+  const long double diskriminante = h * h - q;
+  const long double massstab = h * h + std::fabs(q);
+  if (!std::isfinite(diskriminante) || !std::isfinite(massstab)) return false;
+  // Roots within about 2e-2 of each other (relative): the multiplicity test may decide.
+  if (!(std::fabs(diskriminante) > 1e-4L * massstab)) return false;
+  const long double w = std::sqrt(std::fabs(diskriminante));
+  if (!darstellbar(h) || !darstellbar(w) || !darstellbar(q / (-h - std::copysign(w, h))))
+    return false;
+  if (diskriminante < 0.0L) {
+    X = MP_AUS_EXTENDED(-h);
+    Y = MP_AUS_EXTENDED(w);
+    return true;
+  }
+  // Two real roots, the larger one in magnitude first (no cancellation), and the bisector -h.
+  const long double gross = -h - std::copysign(w, h);
+  const long double klein = q / gross;
+  const long double links = std::min(gross, klein), rechts = std::max(gross, klein);
+  if (!(std::fabs(x0s + h) > 1e-3L * (rechts - links))) return false;
+  X = MP_AUS_EXTENDED(x0s < -h ? links : rechts);
+  Y = MP_NULLZAHL;
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // The check of every root against the input polynomial.
@@ -558,7 +673,8 @@ bool ProduktPruefen(const Suche& s, const TPolynom& eingabe) {
 // that fails a check (WurzelnPruefen, ProduktPruefen) is returned without its
 // message when `stillBeiProbe`, so that the caller can search again.
 TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& aussen,
-                            bool fusioniert, int vielfachheit, bool stillBeiProbe) {
+                            bool fusioniert, bool naheStarts, int vielfachheit,
+                            bool stillBeiProbe) {
   Suche s(aussen);
   // Any message of the kernel during a search means a number left the kernel's range or an inner
   // iteration failed; the iterate computed from it is garbage (a reciprocal of 10^4489 comes back
@@ -609,7 +725,7 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
 
   TMPZahl scale = MP_EINS;
   int neustarts = 0;
-  const TMPZahl X0 = MP_AUS_EXTENDED(-0.707L), Y0 = MP_AUS_EXTENDED(0.705L);
+  const TMPZahl X0 = MP_AUS_EXTENDED(X0_EXTENDED), Y0 = MP_AUS_EXTENDED(Y0_EXTENDED);
   // Taking every root as simple, a small |F| is no sign of convergence: next
   // to a close neighbour |F| is small a long way off the root (a point 1e-22
   // off the real axis would pass for a complex pair). There only the step
@@ -626,20 +742,27 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
       continue;
     }
 
-    // Rescale so that |c[0]| = 1 and c[n] = 1: the roots then cluster around
-    // the unit circle, where the fixed start point and thresholds make sense.
-    const TMPZahl r = MP_NTEWURZEL(c[0], n, meldungen);
-    if (kernelGemeldet()) return erg;
-    TMPZahl t = MP_INV(r, meldungen);
-    if (kernelGemeldet()) return erg;
-    for (int i = n; i >= 0; --i) {
-      t = MP_PRODUKT(t, r);
-      c[i] = MP_QUOTIENT(c[i], t, meldungen);
-      if (kernelGemeldet()) return erg;
-    }
-    scale = MP_PRODUKT(r, scale);
-
+    // A linear or quadratic rest with clearly distinct roots starts at its root found in
+    // extended arithmetic, which two steps take to the 72 digits (1e-19, 1e-38, 1e-72); the
+    // second step is taken even where the first already meets the convergence bound, so that
+    // the root leaves the search as exact as from the fixed start. That needs neither the
+    // rescaling below nor the multiplicity test, which is no question at such roots.
     TMPZahl X = X0, Y = Y0;
+    const bool nahe = naheStarts && NaheStart(c, n, X0_EXTENDED, X, Y);
+    if (!nahe) {
+      // Rescale so that |c[0]| = 1 and c[n] = 1: the roots then cluster around
+      // the unit circle, where the fixed start point and thresholds make sense.
+      const TMPZahl r = MP_NTEWURZEL(c[0], n, meldungen);
+      if (kernelGemeldet()) return erg;
+      TMPZahl t = MP_INV(r, meldungen);
+      if (kernelGemeldet()) return erg;
+      for (int i = n; i >= 0; --i) {
+        t = MP_PRODUKT(t, r);
+        c[i] = MP_QUOTIENT(c[i], t, meldungen);
+        if (kernelGemeldet()) return erg;
+      }
+      scale = MP_PRODUKT(r, scale);
+    }
     int m = 1;
     int schritte = 0;
     auswertung.Ordnung(n, m);
@@ -650,7 +773,8 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
       // Multiplicity: at an m-fold root F … F^(m-1) vanish together, and
       // Newton on F^(m-1) converges quadratically again. Two simple roots
       // closer than about 1e-8 (relative) look the same to this test.
-      while (vielfachheit > 1 && Kleiner(A.Betrag2, EPS_32) && Kleiner(B.Betrag2, EPS_24)) {
+      while (!nahe && vielfachheit > 1 && Kleiner(A.Betrag2, EPS_32) &&
+             Kleiner(B.Betrag2, EPS_24)) {
         ++m;
         A = B;
         auswertung.Ordnung(n, m);
@@ -691,6 +815,7 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
       }
 
       if (Groesser(A.Betrag2, konvergenz) && Groesser(D, MP_PRODUKT(EPS_64, Z))) continue;
+      if (nahe && neustarts == 0 && m == 1 && schritte < 2 && !MP_IST_NULL(A.Betrag2)) continue;
       break;
     }
 
@@ -762,12 +887,13 @@ TNullstellenErgebnis Suchen(const TPolynom& eingabe, Zufall& zufall, Meldungen& 
 // which the 72 digits separate far below the width at which such clusters
 // arise (a multiple root split in the 17th digit spreads to 1e-17^(1/m)).
 TNullstellenErgebnis SuchenUndPruefen(const TPolynom& c, Zufall& zufall, Meldungen& meldungen,
-                                      bool fusioniert) {
-  const TNullstellenErgebnis e = Suchen(c, zufall, meldungen, fusioniert, MAX_VIELFACHHEIT, true);
+                                      bool fusioniert, bool naheStarts = true) {
+  const TNullstellenErgebnis e =
+      Suchen(c, zufall, meldungen, fusioniert, naheStarts, MAX_VIELFACHHEIT, true);
   if (e.OK || (e.Grund != TNullstellenGrund::ProduktFehlgeschlagen &&
                e.Grund != TNullstellenGrund::ProbeFehlgeschlagen))
     return e;
-  return Suchen(c, zufall, meldungen, fusioniert, 1, false);
+  return Suchen(c, zufall, meldungen, fusioniert, naheStarts, 1, false);
 }
 
 }  // namespace
@@ -779,6 +905,11 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen&
 TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
                                             Meldungen& meldungen) {
   return SuchenUndPruefen(c, zufall, meldungen, false);
+}
+
+TNullstellenErgebnis MP_NULLSTELLE_FESTER_START(const TPolynom& c, Zufall& zufall,
+                                                Meldungen& meldungen) {
+  return SuchenUndPruefen(c, zufall, meldungen, true, false);
 }
 
 void MeldeNullstellenFehler(Meldungen& meldungen) {

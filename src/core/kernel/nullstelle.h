@@ -6,14 +6,18 @@
 // Method: make the polynomial monic, split off roots at 0, then repeatedly
 // rescale the rest so that |c[0]| = 1, find one root by Newton's iteration on
 // the (m-1)-th derivative (m = detected multiplicity, at most 5) and deflate by
-// the linear or quadratic factor m times. Finally every root is polished by
-// Newton steps on the input polynomial and checked there (its backward error
-// against NULLSTELLEN_RUECKWAERTSFEHLER), and the roots with their
-// multiplicities are multiplied out and compared with the input as a whole
-// (NULLSTELLEN_PRODUKTFEHLER). Should a check fail, the search runs once more
-// taking every root as simple; any message of the kernel during the search,
-// a coefficient at the end of the range, and a check that fails again end the
-// search with OK = false.
+// the linear or quadratic factor m times. Once the rest is of degree 4 or less
+// and the root the iteration would reach from the fixed start is found in
+// extended arithmetic beyond doubt (a quadratic's clearly distinct roots, or the
+// iteration followed with a bound on its roundings), the iteration starts there
+// and takes two steps.
+// Finally every root is polished by Newton steps on the input polynomial and
+// checked there (its backward error against NULLSTELLEN_RUECKWAERTSFEHLER), and
+// the roots with their multiplicities are multiplied out and compared with the
+// input as a whole (NULLSTELLEN_PRODUKTFEHLER). Should a check fail, the search
+// runs once more taking every root as simple; any message of the kernel during
+// the search, a coefficient at the end of the range, and a check that fails
+// again end the search with OK = false.
 //
 // Where it is weak: the multiplicity test (|F|^2 < 1e-32 and |F'|^2 < 1e-24 at
 // the iterate) cannot tell a tight cluster from a multiple root. Two roots
@@ -130,6 +134,12 @@ TNullstellenErgebnis MP_NULLSTELLE(const TPolynom& c, Zufall& zufall, Meldungen&
 // result. For tests and benchmarks.
 TNullstellenErgebnis MP_NULLSTELLE_REFERENZ(const TPolynom& c, Zufall& zufall,
                                             Meldungen& meldungen);
+// The search with every iteration from the fixed start, also where MP_NULLSTELLE starts a
+// rest of degree 1 to 4 at its root found in extended arithmetic. The roots agree
+// to the kernel's accuracy, the failures and their reasons are the same. For tests and
+// benchmarks.
+TNullstellenErgebnis MP_NULLSTELLE_FESTER_START(const TPolynom& c, Zufall& zufall,
+                                                Meldungen& meldungen);
 
 // The message every caller shows after a failed search, before it gives up.
 void MeldeNullstellenFehler(Meldungen& meldungen);

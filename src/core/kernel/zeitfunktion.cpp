@@ -76,11 +76,13 @@ struct Zeiger {
   }
 };
 
-// Points between two fresh phasors of the double evaluation: in between, every step adds a few
-// roundings to the amplitude and the angle of the phasor and to e^(αt).
-constexpr int NEUSTART = 64;
-// Relative error of one term after at most NEUSTART steps, with room to spare: 3 roundings per
-// step for the rotation and 2 for the exponential, a few for the powers of t and the sum.
+// Points of one block of the double evaluation. Within a block every point is the block's
+// fresh phasor times a table entry e^(jα dt)·e^(jjβ dt), j = 0..BLOCK−1, and so carries only
+// the few roundings of that product, whatever its place in the block.
+constexpr int BLOCK = 64;
+// Relative error of one term, with room to spare: the table entries and the fresh phasors come
+// from extended recurrences (a few 1E−19 each step), and the double products at a point add
+// a handful of roundings, a few more for the powers of t and the sum.
 constexpr double TERMFEHLER = 5e-14;
 // The double evaluation stands for the extended one only where its error stays below this part
 // of the curve's largest magnitude.
@@ -89,17 +91,38 @@ constexpr double ZULAESSIG = 2e-13;
 // A distinct pole for the double evaluation, the lower member of a conjugate pair folded into
 // the upper one: Re[c e^(pt)] + Re[c' e^(p̄t)] = Re[(c + c̄') e^(pt)].
 struct DoppelPol {
-  long double alpha = 0, beta = 0;
-  double e = 1, c = 1, s = 0;  // one step: e^(α dt), cos β dt, sin β dt
-  double E = 1, C = 1, S = 0;  // at the current point
+  // e^(αt)·cos βt and e^(αt)·sin βt at the first point of the current block, stepped from block
+  // to block in extended arithmetic, and the factor of one such step.
+  long double ZRe = 1, ZIm = 0, zRe = 1, zIm = 0;
+  long double EL = 1, eL = 1;  // e^(αt) there and e^(α·BLOCK·dt): the magnitude of Z and z
   int m = 1;
+  bool reell = false;                                          // β = 0: the imaginary parts stay 0
   std::array<double, PB_MAXWURZELN + 1> re{}, im{}, betrag{};  // powers 1..m; |re| + |im|
+  // e^(jα dt)·cos jβ dt, e^(jα dt)·sin jβ dt and e^(jα dt), j = 0..BLOCK−1.
+  std::array<double, BLOCK> tabRe{}, tabIm{}, tabE{};
+
+  void Tabelle(long double alpha, long double beta, long double dt) {
+    const long double e = std::exp(alpha * dt);
+    const long double wRe = reell ? e : e * std::cos(beta * dt);
+    const long double wIm = reell ? 0.0L : e * std::sin(beta * dt);
+    long double pRe = 1.0L, pIm = 0.0L, pE = 1.0L;
+    for (int j = 0; j < BLOCK; ++j) {
+      tabRe[j] = static_cast<double>(pRe);
+      tabIm[j] = static_cast<double>(pIm);
+      tabE[j] = static_cast<double>(pE);
+      const long double r = pRe * wRe - pIm * wIm;
+      pIm = pRe * wIm + pIm * wRe;
+      pRe = r;
+      pE *= e;
+    }
+  }
 };
 
-// The time function in double precision (see ZeitverlaufSchnell) into y[0..n−1]; false when
-// the bounds of the double range or of its rounding error are not met (y is then undefined).
+// The time function in double precision (see ZeitverlaufSchnell) into y[0..n−1] and its largest
+// magnitude into `groesster`; false when the bounds of the double range or of its rounding error
+// are not met (y is then undefined).
 bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tmin, long double dt,
-                        long double* y) {
+                        double* y, double& groesster) {
   const int d = std::clamp(pbz.d, 0, PB_MAXWURZELN);
   std::array<int, PB_MAXWURZELN + 1> partner{};
   std::array<bool, PB_MAXWURZELN + 1> gefaltet{};
@@ -115,39 +138,69 @@ bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tm
   }
   const long double tmax = tmin + static_cast<long double>(n - 1) * dt;
   const long double T = std::max(std::fabs(tmin), std::fabs(tmax));
+  const long double blockschritt = BLOCK * dt;
   std::array<DoppelPol, PB_MAXWURZELN> pole;
   int anzahl = 0;
+  // The poles at the origin have no phasor at all (C = 1, S = 0, E = 1 at every point): their
+  // real coefficients of t^(l−1)/(l−1)!, summed, and the magnitudes for the error bound.
+  std::array<double, PB_MAXWURZELN + 1> ursprung{}, ursprungBetrag{};
+  int ursprungGrad = 0;
   for (int p = 1; p <= d; ++p) {
     if (gefaltet[p]) continue;
     const int m = pbz.Vielfachheit(p);
     if (m < 1 || m > PB_MAXWURZELN) return false;
-    DoppelPol& P = pole[anzahl];
-    P.alpha = pbz.Re(p);
-    P.beta = pbz.Im(p);
-    // e^(αt) and the coefficients times the powers of t stay far inside the double range.
-    if (!(std::fabs(P.alpha) * T <= 650.0L)) return false;
-    const long double groessteExp = std::exp(std::max(P.alpha * tmin, P.alpha * tmax));
+    const long double alpha = pbz.Re(p), beta = pbz.Im(p);
+    // e^(αt), the table's e^(jα dt) and the coefficients times the powers of t stay far inside
+    // the double range.
+    if (!(std::fabs(alpha) * T <= 650.0L) || !(std::fabs(alpha) * (tmax - tmin) <= 650.0L))
+      return false;
+    const long double groessteExp = std::exp(std::max(alpha * tmin, alpha * tmax));
+    std::array<double, PB_MAXWURZELN + 1> re{}, im{};
     long double schranke = 0.0L, tPotenz = 1.0L;
     bool leer = true;
     for (int l = 1; l <= m; ++l) {
       if (l > 1) tPotenz *= T / static_cast<long double>(l - 1);
-      long double re = pbz.KoeffRe(p, l), im = pbz.KoeffIm(p, l);
+      long double r = pbz.KoeffRe(p, l), i = pbz.KoeffIm(p, l);
       if (partner[p] != 0) {
-        re += pbz.KoeffRe(partner[p], l);
-        im -= pbz.KoeffIm(partner[p], l);
+        r += pbz.KoeffRe(partner[p], l);
+        i -= pbz.KoeffIm(partner[p], l);
       }
-      P.re[l] = static_cast<double>(re);
-      P.im[l] = static_cast<double>(im);
-      P.betrag[l] = std::fabs(P.re[l]) + std::fabs(P.im[l]);
-      schranke += (std::fabs(re) + std::fabs(im)) * tPotenz;
-      leer = leer && re == 0.0L && im == 0.0L;
+      re[l] = static_cast<double>(r);
+      im[l] = static_cast<double>(i);
+      schranke += (std::fabs(r) + std::fabs(i)) * tPotenz;
+      leer = leer && r == 0.0L && i == 0.0L;
     }
     if (!(schranke * groessteExp < 1e280L)) return false;
     if (leer) continue;
+    if (alpha == 0.0L && beta == 0.0L) {
+      for (int l = 1; l <= m; ++l) {
+        ursprung[l] += re[l];
+        ursprungBetrag[l] += std::fabs(re[l]) + std::fabs(im[l]);
+      }
+      ursprungGrad = std::max(ursprungGrad, m);
+      continue;
+    }
+    DoppelPol& P = pole[anzahl];
     P.m = m;
-    P.e = static_cast<double>(std::exp(P.alpha * dt));
-    P.c = static_cast<double>(std::cos(P.beta * dt));
-    P.s = static_cast<double>(std::sin(P.beta * dt));
+    P.reell = beta == 0.0L;
+    for (int l = 1; l <= m; ++l) {
+      P.re[l] = re[l];
+      P.im[l] = im[l];
+      P.betrag[l] = std::fabs(re[l]) + std::fabs(im[l]);
+    }
+    P.Tabelle(alpha, beta, dt);
+    const long double E0 = std::exp(alpha * tmin), eB = std::exp(alpha * blockschritt);
+    P.EL = E0;
+    P.eL = eB;
+    if (P.reell) {
+      P.ZRe = E0;
+      P.zRe = eB;
+    } else {
+      P.ZRe = E0 * std::cos(beta * tmin);
+      P.ZIm = E0 * std::sin(beta * tmin);
+      P.zRe = eB * std::cos(beta * blockschritt);
+      P.zIm = eB * std::sin(beta * blockschritt);
+    }
     ++anzahl;
   }
 
@@ -155,44 +208,61 @@ bool ZeitverlaufDoppelt(const TPartialbruchzerlegung& pbz, int n, long double tm
   std::array<double, PB_MAXWURZELN + 1> kehrwert{};
   for (int l = 1; l <= PB_MAXWURZELN; ++l) kehrwert[l] = 1.0 / static_cast<double>(l);
 
-  double groesster = 0.0, groessteSumme = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const long double tL = tmin + static_cast<long double>(i) * dt;
-    const double t = static_cast<double>(tL);
-    const bool neu = i % NEUSTART == 0;
-    double summe = 0.0, betraege = 0.0;
+  double groessteSumme = 0.0;
+  groesster = 0.0;
+  for (int anfang = 0; anfang < n; anfang += BLOCK) {
+    const int laenge = std::min(n - anfang, BLOCK);
+    // The block's times, and the polynomial part of the poles at the origin.
+    double t[BLOCK], summe[BLOCK], betraege[BLOCK];
+    for (int j = 0; j < laenge; ++j) {
+      t[j] = static_cast<double>(tmin + static_cast<long double>(anfang + j) * dt);
+      double s = ursprung[1], b = ursprungBetrag[1], tPotenz = 1.0;
+      for (int l = 2; l <= ursprungGrad; ++l) {
+        tPotenz *= t[j] * kehrwert[l - 1];
+        s += ursprung[l] * tPotenz;
+        b += ursprungBetrag[l] * std::fabs(tPotenz);
+      }
+      summe[j] = s;
+      betraege[j] = b;
+    }
     for (int k = 0; k < anzahl; ++k) {
       DoppelPol& P = pole[k];
-      if (neu) {
-        // A real pole keeps C = 1, S = 0, one at the origin E = 1 as well.
-        if (P.alpha != 0.0L) P.E = static_cast<double>(std::exp(P.alpha * tL));
-        if (P.beta != 0.0L) {
-          P.C = static_cast<double>(std::cos(P.beta * tL));
-          P.S = static_cast<double>(std::sin(P.beta * tL));
+      // At point j of the block: e^(αt) cos βt = Re(Z·w^j), e^(αt) sin βt = Im(Z·w^j), and
+      // the value Σ_l (re_l cos − im_l sin)·e^(αt)·t^(l−1)/(l−1)!.
+      const double ZRe = static_cast<double>(P.ZRe), ZIm = static_cast<double>(P.ZIm);
+      const double E0 = static_cast<double>(P.EL);
+      if (P.m == 1) {
+        // re (ZRe a − ZIm b) − im (ZRe b + ZIm a) = a (re ZRe − im ZIm) − b (re ZIm + im ZRe)
+        const double u = P.re[1] * ZRe - P.im[1] * ZIm, v = P.re[1] * ZIm + P.im[1] * ZRe;
+        const double g = P.betrag[1] * E0;
+        for (int j = 0; j < laenge; ++j) {
+          summe[j] += P.tabRe[j] * u - P.tabIm[j] * v;
+          betraege[j] += g * P.tabE[j];
         }
       } else {
-        if (P.beta != 0.0L) {
-          const double S1 = P.S * P.c + P.C * P.s;
-          P.C = P.C * P.c - P.S * P.s;
-          P.S = S1;
-        }
-        P.E *= P.e;
-      }
-      double f = P.re[1] * P.C - P.im[1] * P.S, g = P.betrag[1];
-      if (P.m > 1) {
-        double tPotenz = 1.0;
-        for (int l = 2; l <= P.m; ++l) {
-          tPotenz *= t * kehrwert[l - 1];
-          f += (P.re[l] * P.C - P.im[l] * P.S) * tPotenz;
-          g += P.betrag[l] * std::fabs(tPotenz);
+        for (int j = 0; j < laenge; ++j) {
+          const double a = P.tabRe[j] * ZRe - P.tabIm[j] * ZIm;
+          const double b = P.tabRe[j] * ZIm + P.tabIm[j] * ZRe;
+          double f = P.re[1] * a - P.im[1] * b, g = P.betrag[1], tPotenz = 1.0;
+          for (int l = 2; l <= P.m; ++l) {
+            tPotenz *= t[j] * kehrwert[l - 1];
+            f += (P.re[l] * a - P.im[l] * b) * tPotenz;
+            g += P.betrag[l] * std::fabs(tPotenz);
+          }
+          summe[j] += f;
+          betraege[j] += g * E0 * P.tabE[j];
         }
       }
-      summe += f * P.E;
-      betraege += g * P.E;
+      const long double r = P.ZRe * P.zRe - P.ZIm * P.zIm;
+      P.ZIm = P.ZRe * P.zIm + P.ZIm * P.zRe;
+      P.ZRe = r;
+      P.EL *= P.eL;
     }
-    y[i] = summe;
-    groesster = std::max(groesster, std::fabs(summe));
-    groessteSumme = std::max(groessteSumme, betraege);
+    for (int j = 0; j < laenge; ++j) {
+      y[anfang + j] = summe[j];
+      groesster = std::max(groesster, std::fabs(summe[j]));
+      groessteSumme = std::max(groessteSumme, betraege[j]);
+    }
   }
   return TERMFEHLER * groessteSumme <= ZULAESSIG * groesster;
 }
@@ -255,26 +325,27 @@ void ZeitverlaufSchnell(const TPartialbruchzerlegung& pbz, const TZeitgitter& gi
                         TKurvenSpeicher& speicher) {
   const int n = std::clamp(gitter.n, 2, TKurvenSpeicher::LetzterPunkt);
   const long double dt = (gitter.tmax - gitter.tmin) / static_cast<long double>(n - 1);
-  long double werte[TKurvenSpeicher::Punkte];
-  if (!ZeitverlaufDoppelt(pbz, n, gitter.tmin, dt, werte)) {
+  double werte[TKurvenSpeicher::Punkte];
+  double groesster = 0.0;
+  if (!ZeitverlaufDoppelt(pbz, n, gitter.tmin, dt, werte, groesster)) {
     ZeitverlaufBerechnen(pbz, gitter, k, speicher);
     return;
   }
   long double* abszisse = speicher.Zeile(TKurvenSpeicher::AbszissenZeile());
   long double* zeile = speicher.Zeile(TKurvenSpeicher::ZeitZeile(k));
-  long double groesster = 0.0L;
+  // As in the extended evaluation: cancellation noise below 1E−15 becomes exactly 0.
+  const double schwelle = 1e-15 * std::min(1.0, groesster);
+  double kleinster = INFINITY, hoechster = -INFINITY;
   for (int i = 1; i <= n; ++i) {
     abszisse[i] = gitter.tmin + static_cast<long double>(i - 1) * dt;
-    groesster = std::max(groesster, std::fabs(werte[i - 1]));
-  }
-  // As in the extended evaluation: cancellation noise below 1E−15 becomes exactly 0.
-  const long double schwelle = 1e-15L * std::min(1.0L, groesster);
-  for (int i = 1; i <= n; ++i) {
-    long double y = werte[i - 1];
-    if (std::fabs(y) < schwelle) y = 0.0L;
+    double y = werte[i - 1];
+    if (std::fabs(y) < schwelle) y = 0.0;
     zeile[i] = y;
-    speicher.Zeitwerte.Aufnehmen(y);
+    kleinster = std::min(kleinster, y);
+    hoechster = std::max(hoechster, y);
   }
+  speicher.Zeitwerte.Aufnehmen(kleinster);
+  speicher.Zeitwerte.Aufnehmen(hoechster);
 }
 
 void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& gitter, int k,

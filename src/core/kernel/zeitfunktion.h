@@ -72,8 +72,9 @@ void ZeitverlaufBerechnen(const TPartialbruchzerlegung& pbz, const TZeitgitter& 
                           TKurvenSpeicher& speicher);
 
 // The same for the hundreds of curves of a Monte-Carlo run, within 2E−13 of the curve's peak
-// instead of to the last extended bit: the phasors run in double precision, one per conjugate
-// pair, started afresh from extended values every 64 points, as long as the terms stay well
+// instead of to the last extended bit: in double precision, one phasor per conjugate pair, each
+// point the phasor of its block of 64 points (from an extended recurrence) times a table of the
+// powers of one step's factor (also from extended values), as long as the terms stay well
 // inside the double range and their summed magnitudes are small enough next to the curve's peak
 // that the rounding error stays below 2E−13 of it; otherwise, e.g. for clustered poles whose
 // large terms cancel, the curve comes from ZeitverlaufBerechnen.

@@ -542,3 +542,105 @@ TEST(Nullstelle, GespalteneMehrfachwurzelNebenEinfacher) {
     }
   }
 }
+
+// The start at a root found in extended arithmetic (the rest of degree 1 to 4) against the
+// iteration from the fixed start: over the generator's polynomials and over low degrees as the
+// time responses have them (a few roots at 0, real pairs near the bisector of the start, lightly
+// damped pairs, double and nearly double roots, stiff pairs, scales over many decades) the same
+// failures with the same reasons, and the same roots in the same order to the kernel's accuracy.
+TEST(Nullstelle, NaherStartGleichFestemStart) {
+  std::mt19937 gen(20261214);
+  auto gleich = [&](long double lo, long double hi) {
+    return lo + (hi - lo) * static_cast<long double>(gen()) / 4294967296.0L;
+  };
+  auto zehnHoch = [&](long double lo, long double hi) { return std::pow(10.0L, gleich(lo, hi)); };
+  auto mal = [](TPolynom& p, std::initializer_list<long double> faktor) {
+    TPolynom f;
+    int i = 0;
+    for (long double c : faktor) f[i++] = MP_AUS_EXTENDED(c);
+    p = MP_POLYPRODUKT(MP_EINS, p, MP_EINS, f);
+  };
+  // Real roots r, r·v for the quadratic's two kinds of pair.
+  auto niedrig = [&](int fall) {
+    TPolynom p;
+    p[0] = MP_AUS_EXTENDED((gen() % 2 ? 1 : -1) * zehnHoch(-5, 5));
+    const long double r = (gen() % 5 ? -1 : 1) * zehnHoch(-4, 4);
+    switch (fall % 8) {
+      case 0: {  // two real roots
+        const long double v = (gen() % 4 ? 1 : -1) * zehnHoch(-6, 6);
+        mal(p, {-r, 1});
+        mal(p, {-r * v, 1});
+        break;
+      }
+      case 1: {  // the mean of the rescaled pair close to the start's real part -0.707
+        const long double w = gleich(0.01L, 0.9L), mitte = -0.707L + gleich(-1e-3L, 1e-3L) * w;
+        const long double a = mitte - w, b = mitte + w;
+        const long double k = std::fabs(r) / std::sqrt(std::fabs(a * b));
+        mal(p, {-a * k, 1});
+        mal(p, {-b * k, 1});
+        break;
+      }
+      case 2: {  // lightly damped or undamped pair
+        const long double d = gen() % 3 ? zehnHoch(-6, 0) : 0.0L;
+        mal(p, {r * r, 2 * d * std::fabs(r), 1});
+        break;
+      }
+      case 3: {  // nearly double: relative distance 1e-12..1e-1, real or complex
+        const long double e = r * zehnHoch(-12, -1);
+        if (gen() % 2)
+          mal(p, {r * r + e * e, -2 * r, 1});
+        else
+          mal(p, {r * (r + e), -(2 * r + e), 1});
+        break;
+      }
+      case 4:  // exactly double
+        mal(p, {-r, 1});
+        mal(p, {-r, 1});
+        break;
+      case 5: {  // stiff: roots many decades apart
+        mal(p, {-r, 1});
+        mal(p, {-r * zehnHoch(6, 12), 1});
+        break;
+      }
+      case 6:  // linear
+        mal(p, {-r, 1});
+        break;
+      default: {  // cubic or quartic with a pair: the iteration followed in extended arithmetic
+        mal(p, {-r, 1});
+        mal(p, {zehnHoch(-2, 2), zehnHoch(-3, 1), 1});
+        if (gen() % 2) mal(p, {-r * zehnHoch(-2, 2), 1});
+        break;
+      }
+    }
+    for (int k = static_cast<int>(gen() % 4); k > 0; --k) mal(p, {0, 1});  // roots at 0
+    if (gen() % 3 == 0)  // coefficients rounded to 18 digits, as typed values come
+      for (int i = 0; i <= MP_GRAD(p); ++i) p[i] = MP_AUS_EXTENDED(MP_NACH_EXTENDED(p[i]));
+    return p;
+  };
+
+  mptest::PolynomGenerator generator(20261214);
+  int faelle = 0, aufsBit = 0, ok = 0;
+  for (int fall = 0; fall < 2400; ++fall) {
+    const TPolynom p = fall < 300 ? generator.Naechstes().p : niedrig(fall);
+    SCOPED_TRACE("case " + std::to_string(fall));
+    MeldungsProtokoll m, mf;
+    Zufall z(160548), zf(160548);
+    const TNullstellenErgebnis e = MP_NULLSTELLE(p, z, m);
+    const TNullstellenErgebnis f = MP_NULLSTELLE_FESTER_START(p, zf, mf);
+    ASSERT_EQ(e.OK, f.OK);
+    ASSERT_EQ(e.Grund, f.Grund);
+    ASSERT_EQ(e.Gefunden, f.Gefunden);
+    ASSERT_TRUE(mptest::RichtigOderEhrlichGescheitert(p, e, m)) << Wurzeltext(e);
+    bool gleichAufsBit = true;
+    for (int i = 1; i <= e.Gefunden; ++i) {
+      const long double betrag = std::hypot(f.Re[i], f.Im[i]);
+      ASSERT_LE(std::hypot(e.Re[i] - f.Re[i], e.Im[i] - f.Im[i]), 2 * LDBL_EPSILON * betrag)
+          << "root " << i << Wurzeltext(e) << "\nfixed start:" << Wurzeltext(f);
+      gleichAufsBit = gleichAufsBit && e.Re[i] == f.Re[i] && e.Im[i] == f.Im[i];
+    }
+    ++faelle;
+    aufsBit += gleichAufsBit;
+    ok += e.OK;
+  }
+  std::printf("%d von %d gleich aufs Bit, %d gefunden\n", aufsBit, faelle, ok);
+}
