@@ -24,5 +24,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6svg6 (>= 6.2), libqt6printsupport6 (>= 6.2), qt6-qpa-plugins, fonts-liberation2, fonts-inconsolata, libc6, libstdc++6")
+    "libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6svg6 (>= 6.2), libqt6printsupport6 (>= 6.2), qt6-qpa-plugins, libfontconfig1, zlib1g, fonts-liberation2, fonts-inconsolata, libc6, libstdc++6")
 include(CPack)
