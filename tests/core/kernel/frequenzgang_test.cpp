@@ -222,7 +222,12 @@ TEST(FrequenzgangKurve, SchwereSchleifenStimmenMitDerEinzelauswertungUeberein) {
   auto speicher = std::make_unique<TKurvenSpeicher>();
   const long double pi = std::numbers::pi_v<long double>;
   long double groessterBetragsfehler = 0.0L, groessterPhasenfehler = 0.0L, groessterBetrag = 0.0L;
-  for (int schleife = 0; schleife < 1500; ++schleife) {
+#if KORVANE_SANITIZE
+  const int schleifen = 300;  // 3-10 times slower under the sanitizers
+#else
+  const int schleifen = 1500;
+#endif
+  for (int schleife = 0; schleife < schleifen; ++schleife) {
     const TFrequenzgitter gitter{701, std::pow(10.0L, -4 + static_cast<int>(zufall() % 5)),
                                  static_cast<int>(2 + zufall() % 5), zufall() % 2 == 0};
     const long double umrechnung = gitter.inHertz ? 2.0L * pi : 1.0L;

@@ -620,7 +620,12 @@ TEST(Nullstelle, NaherStartGleichFestemStart) {
 
   mptest::PolynomGenerator generator(20261214);
   int faelle = 0, aufsBit = 0, ok = 0;
-  for (int fall = 0; fall < 2400; ++fall) {
+#if KORVANE_SANITIZE
+  const int anzahl = 600;  // 3-10 times slower under the sanitizers; half of them low degrees
+#else
+  const int anzahl = 2400;
+#endif
+  for (int fall = 0; fall < anzahl; ++fall) {
     const TPolynom p = fall < 300 ? generator.Naechstes().p : niedrig(fall);
     SCOPED_TRACE("case " + std::to_string(fall));
     MeldungsProtokoll m, mf;

@@ -450,7 +450,12 @@ TEST(Reserven, GleichDerLongDoubleAbtastung) {
     EXPECT_EQ(b.totzeitreserveEndlich, a.totzeitreserveEndlich);
     EXPECT_EQ(b.totzeitreserve, a.totzeitreserve);
   };
-  for (int fall = 0; fall < 400; ++fall) {
+#if KORVANE_SANITIZE
+  const int anzahl = 100;  // 3-10 times slower under the sanitizers
+#else
+  const int anzahl = 400;
+#endif
+  for (int fall = 0; fall < anzahl; ++fall) {
     std::vector<C> z, p;
     const int art = static_cast<int>(gleich(zufall) * 4);
     long double K = logGleich(1e-4L, 1e4L) * (gleich(zufall) < 0.2L ? -1 : 1);
