@@ -1,11 +1,10 @@
 // Speed of the multi-precision kernel and of the root finder, which runs up to
 // 1000 times per Monte-Carlo picture.
-#include "core/kernel/mpzahl.h"
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "core/kernel/mpzahl.h"
 #include "core/kernel/nullstelle.h"
 #include "core/kernel/polynom.h"
 #include "core/plattform/meldungen.h"
@@ -154,43 +153,35 @@ void BM_MP_NACH_EXTENDED(benchmark::State& state) {
 }
 BENCHMARK(BM_MP_NACH_EXTENDED);
 
-void BM_MP_NULLSTELLE(benchmark::State& state) {
+// One root search of the denominator of degree state.range(0) per iteration, by `suche`.
+template <class Suche>
+void Nullstellensuche(benchmark::State& state, Suche suche) {
   const TPolynom p = Nenner(static_cast<int>(state.range(0)));
   MeldungsProtokoll m;
   Zufall z(160548);
   for (auto _ : state) {
-    TNullstellenErgebnis e = MP_NULLSTELLE(p, z, m);
+    TNullstellenErgebnis e = suche(p, z, m);
     if (!e.OK) state.SkipWithError("root search failed");
     benchmark::DoNotOptimize(e);
   }
+}
+
+void BM_MP_NULLSTELLE(benchmark::State& state) {
+  Nullstellensuche(state, MP_NULLSTELLE);
 }
 BENCHMARK(BM_MP_NULLSTELLE)->Arg(3)->Arg(6)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
 
 // The same search with two clamped Horner passes per step instead of the fused
 // one (identical results): the ratio to BM_MP_NULLSTELLE is what fusing gains.
 void BM_MP_NULLSTELLE_REFERENZ(benchmark::State& state) {
-  const TPolynom p = Nenner(static_cast<int>(state.range(0)));
-  MeldungsProtokoll m;
-  Zufall z(160548);
-  for (auto _ : state) {
-    TNullstellenErgebnis e = MP_NULLSTELLE_REFERENZ(p, z, m);
-    if (!e.OK) state.SkipWithError("root search failed");
-    benchmark::DoNotOptimize(e);
-  }
+  Nullstellensuche(state, MP_NULLSTELLE_REFERENZ);
 }
 BENCHMARK(BM_MP_NULLSTELLE_REFERENZ)->Arg(16)->Arg(22)->Unit(benchmark::kMicrosecond);
 
 // The same search with every root iterated from the fixed start: the ratio to BM_MP_NULLSTELLE
 // is what the start from extended roots gains once the rest is of degree 4 or less.
 void BM_MP_NULLSTELLE_FESTER_START(benchmark::State& state) {
-  const TPolynom p = Nenner(static_cast<int>(state.range(0)));
-  MeldungsProtokoll m;
-  Zufall z(160548);
-  for (auto _ : state) {
-    TNullstellenErgebnis e = MP_NULLSTELLE_FESTER_START(p, z, m);
-    if (!e.OK) state.SkipWithError("root search failed");
-    benchmark::DoNotOptimize(e);
-  }
+  Nullstellensuche(state, MP_NULLSTELLE_FESTER_START);
 }
 BENCHMARK(BM_MP_NULLSTELLE_FESTER_START)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 
